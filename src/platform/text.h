@@ -1,0 +1,44 @@
+#pragma once
+
+// Metadata is kept as code page 1252 bytes and converted for display only. Case rules are those of
+// ASCII, whatever the locale.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace odentra {
+
+/// The code page of all metadata texts.
+inline constexpr int kCodePage = 1252;
+
+inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+std::string Cp1252ToUtf8(std::string_view text);
+
+/// A character that the code page lacks becomes "?".
+std::string Utf8ToCp1252(std::string_view text);
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr char ToUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr char ToLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
+
+std::string_view TrimLeft(std::string_view text, std::string_view characters = " ");
+std::string_view TrimRight(std::string_view text, std::string_view characters = " ");
+std::string_view Trim(std::string_view text, std::string_view characters = " ");
+
+/// The pieces between the separators, empty ones included: n separators give n + 1 pieces.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+}  // namespace odentra
