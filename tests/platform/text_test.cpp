@@ -1,0 +1,49 @@
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "platform/numbers.h"
+
+namespace odentra {
+namespace {
+
+TEST(CodePage, ConvertsBothWays) {
+    EXPECT_EQ(Cp1252ToUtf8("M\xFCller \x80 \x9C"), "Müller € œ");
+    EXPECT_EQ(Utf8ToCp1252("Müller € Ω 😀"), "M\xFCller \x80 ? ?");
+
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(everyByte)), everyByte);
+}
+
+TEST(Numbers, FormatLikePrintf) {
+    EXPECT_EQ(FormatFixed(4.25, 1), "4.2");
+    EXPECT_EQ(FormatFixed(-1.7e308, 2).size(), 313U);
+    EXPECT_EQ(FormatGeneral(0.0488400001), "0.04884");
+    EXPECT_EQ(FormatGeneral(1234567), "1.23457e+06");
+    EXPECT_EQ(FormatPadded(-7, 4), "-007");
+}
+
+TEST(Numbers, ParseWhatLeadsTheText) {
+    EXPECT_EQ(ParseLeadingInt(" +12abc"), 12);
+    EXPECT_EQ(ParseLeadingInt("-99999999999"), INT_MIN);
+    EXPECT_EQ(ParseLeadingInt("x1"), 0);
+    EXPECT_EQ(ParseLeadingDouble("+1.5e1,3"), 15.0);
+    EXPECT_EQ(ParseLeadingDouble("nan"), 0.0);
+    EXPECT_EQ(ParseInteger("12 "), std::nullopt);
+}
+
+TEST(Numbers, ConversionsSaturate) {
+    EXPECT_EQ(Saturate<int>(1e300), INT_MAX);
+    EXPECT_EQ(Saturate<int>(-3e9F), INT_MIN);
+    EXPECT_EQ(Saturate<int>(std::nan("")), 0);
+    EXPECT_EQ(Saturate<uint16_t>(-0.5), 0);
+    EXPECT_EQ(Saturate<uint16_t>(70000), 65535);
+    EXPECT_EQ(RoundHalfUp(-10), -9);
+}
+
+}  // namespace
+}  // namespace odentra
