@@ -1,0 +1,214 @@
+#include <openjpeg.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "dicomfiles/codecs/codec_support.h"
+#include "platform/bytes.h"
+
+namespace odentra {
+namespace {
+
+template <auto Destroy>
+struct Destroyer {
+    template <class T>
+    void operator()(T* object) const {
+        Destroy(object);
+    }
+};
+using Codec = std::unique_ptr<opj_codec_t, Destroyer<opj_destroy_codec>>;
+using Stream = std::unique_ptr<opj_stream_t, Destroyer<opj_stream_destroy>>;
+using Image = std::unique_ptr<opj_image_t, Destroyer<opj_image_destroy>>;
+
+constexpr uint32_t kCodestreamStart = 0xFF4FFF51;  // the markers SOC and SIZ
+constexpr uint32_t kSignatureBox = 0x6A502020;     // "jP  "
+constexpr uint32_t kCodestreamBox = 0x6A703263;    // "jp2c"
+constexpr uint64_t kSmallestTile = 14;             // the markers SOT and SOD
+constexpr uint64_t kPixelsWorthThreads = 256 * 256;
+
+// The library opens files only by name and ignores errors on closing, so it is given ours.
+Stream MakeStream(std::FILE* file, bool reading) {
+    Stream stream{opj_stream_default_create(reading)};
+    if (!stream) return nullptr;
+    opj_stream_set_user_data(stream.get(), file, nullptr);
+    opj_stream_set_read_function(stream.get(), [](void* buffer, OPJ_SIZE_T size, void* user) {
+        const size_t count = std::fread(buffer, 1, size, static_cast<std::FILE*>(user));
+        return count != 0 ? count : static_cast<OPJ_SIZE_T>(-1);
+    });
+    opj_stream_set_write_function(stream.get(), [](void* buffer, OPJ_SIZE_T size, void* user) {
+        const size_t count = std::fwrite(buffer, 1, size, static_cast<std::FILE*>(user));
+        return count == size ? count : static_cast<OPJ_SIZE_T>(-1);
+    });
+    opj_stream_set_skip_function(stream.get(), [](OPJ_OFF_T count, void* user) {
+        return fseeko(static_cast<std::FILE*>(user), count, SEEK_CUR) == 0 ? count : OPJ_OFF_T{-1};
+    });
+    opj_stream_set_seek_function(stream.get(), [](OPJ_OFF_T position, void* user) -> OPJ_BOOL {
+        return fseeko(static_cast<std::FILE*>(user), position, SEEK_SET) == 0;
+    });
+    return stream;
+}
+
+void UseThreads(opj_codec_t* codec, uint64_t pixels) {
+    if (pixels >= kPixelsWorthThreads) opj_codec_set_threads(codec, opj_get_num_cpus());
+}
+
+// The big-endian 32-bit numbers at a place in the file; those beyond its end are 0.
+template <size_t Count>
+std::array<uint32_t, Count> NumbersAt(std::FILE* file, uint64_t position) {
+    std::array<uint8_t, 4 * Count> bytes{};
+    const bool there = fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0;
+    const size_t count = there ? std::fread(bytes.data(), 1, bytes.size(), file) : 0;
+    ByteReader in{std::span{bytes}.first(count), Endian::Big};
+    std::array<uint32_t, Count> numbers{};
+    for (uint32_t& number : numbers) number = in.Read<uint32_t>();
+    return numbers;
+}
+
+// Where the codestream starts: at 0, or inside its box of a JP2 file.
+std::optional<uint64_t> FindCodestream(std::FILE* file) {
+    const auto start = NumbersAt<2>(file, 0);
+    if (start[0] == kCodestreamStart) return 0;
+    if (start[1] != kSignatureBox) return std::nullopt;
+    for (uint64_t position = 0;;) {
+        const auto [shortLength, type, highLength, lowLength] = NumbersAt<4>(file, position);
+        const bool isLong = shortLength == 1;
+        if (type == kCodestreamBox) return position + (isLong ? 16 : 8);
+        const uint32_t length = isLong ? lowLength : shortLength;
+        if (length < 8) return std::nullopt;
+        position += length;
+    }
+}
+
+// The library allocates for every declared tile and component as soon as it reads the header, so
+// the declaration is judged first. The result is the number of pixels.
+std::optional<uint64_t> CheckDeclaredSize(std::FILE* file, uint64_t codestream, uint64_t streamSize,
+                                          const CodecOptions& options) {
+    const auto [start, lengthAndProfile, right, bottom, left, top, tileWidth, tileHeight, tileLeft,
+                tileTop, componentsAndDepth] = NumbersAt<11>(file, codestream);
+    if (start != kCodestreamStart || right < left || bottom < top || tileWidth == 0 ||
+        tileHeight == 0 || static_cast<int>(componentsAndDepth >> 16) != options.Components() ||
+        !ShouldDecode(right - left, bottom - top, streamSize, options)) {
+        return std::nullopt;
+    }
+    const uint64_t tiles = uint64_t{(right - left) / tileWidth} * ((bottom - top) / tileHeight);
+    if (tiles * kSmallestTile > streamSize) return std::nullopt;
+    return uint64_t{right - left} * (bottom - top);
+}
+
+bool IsAsRequested(const opj_image_t& image, int bits, const CodecOptions& options) {
+    // A bare codestream names no colour space.
+    const bool named = image.color_space > OPJ_CLRSPC_UNSPECIFIED;
+    if (named && image.color_space != (options.colour ? OPJ_CLRSPC_SRGB : OPJ_CLRSPC_GRAY)) {
+        return false;
+    }
+    if (static_cast<int>(image.numcomps) != options.Components()) return false;
+    return std::all_of(
+        image.comps, image.comps + image.numcomps, [&](const opj_image_comp_t& plane) {
+            return static_cast<int>(plane.prec) == bits && plane.dx == 1 && plane.dy == 1 &&
+                   plane.w == image.x1 - image.x0 && plane.h == image.y1 - image.y0 && plane.data;
+        });
+}
+
+template <class Sample>
+std::optional<DecodedImage> Interleave(const opj_image_t& image) {
+    const size_t count = size_t{image.comps[0].w} * image.comps[0].h;
+    const size_t planes = image.numcomps;
+    DecodedImage decoded{static_cast<int>(image.comps[0].w), static_cast<int>(image.comps[0].h),
+                         GlobalBlock::Allocate(count * planes * sizeof(Sample))};
+    if (!decoded.pixels) return std::nullopt;
+    for (size_t plane = 0; plane < planes; ++plane) {
+        const OPJ_INT32* from = image.comps[plane].data;
+        Sample* to = reinterpret_cast<Sample*>(decoded.pixels.data()) + plane;
+        for (size_t i = 0; i < count; ++i) to[i * planes] = static_cast<Sample>(from[i]);
+    }
+    return decoded;
+}
+
+template <class Sample>
+Image SplitIntoPlanes(ByteSpan pixels, int bits, const CodecOptions& options) {
+    opj_image_cmptparm_t shape{};
+    shape.dx = shape.dy = 1;
+    shape.w = options.width;
+    shape.h = options.height;
+    shape.prec = bits;
+    std::array shapes{shape, shape, shape};
+    const size_t planes = options.Components();
+    Image image{opj_image_create(options.Components(), shapes.data(),
+                                 options.colour ? OPJ_CLRSPC_SRGB : OPJ_CLRSPC_GRAY)};
+    if (!image) return nullptr;
+    image->x1 = shape.w;
+    image->y1 = shape.h;
+    for (size_t plane = 0; plane < planes; ++plane) {
+        const Sample* from = reinterpret_cast<const Sample*>(pixels.data()) + plane;
+        OPJ_INT32* to = image->comps[plane].data;
+        for (size_t i = 0; i < size_t{shape.w} * shape.h; ++i) to[i] = from[i * planes];
+    }
+    return image;
+}
+
+opj_cparameters_t EncoderParameters(const CodecOptions& options) {
+    opj_cparameters_t parameters;
+    opj_set_default_encoder_parameters(&parameters);
+    parameters.tcp_numlayers = 1;
+    parameters.cp_disto_alloc = 1;
+    parameters.irreversible = options.IsLossless() ? 0 : 1;
+    parameters.tcp_rates[0] = options.IsLossless() ? 0 : static_cast<float>(101 - options.quality);
+    parameters.tcp_mct = options.colour ? 1 : 0;
+    // Each resolution halves the image, which must not vanish.
+    const auto shortSide = static_cast<unsigned>(std::min(options.width, options.height));
+    parameters.numresolution =
+        std::min(parameters.numresolution, static_cast<int>(std::bit_width(shortSide)));
+    return parameters;
+}
+
+}  // namespace
+
+std::optional<DecodedImage> DecodeJpeg2000(const Path& path, int bits,
+                                           const CodecOptions& options) {
+    const StdioFile file = OpenCodecFile(path, "rb", CodecFamily::Jpeg2000, bits, options);
+    if (!file || bits > 16) return std::nullopt;
+    const auto codestream = FindCodestream(file.get());
+    if (!codestream) return std::nullopt;
+    const auto pixels =
+        CheckDeclaredSize(file.get(), *codestream, SizeAndRewind(file.get()), options);
+    if (!pixels) return std::nullopt;
+
+    const Stream stream = MakeStream(file.get(), /*reading=*/true);
+    const Codec codec{opj_create_decompress(*codestream == 0 ? OPJ_CODEC_J2K : OPJ_CODEC_JP2)};
+    opj_dparameters_t parameters;
+    opj_set_default_decoder_parameters(&parameters);
+    if (!stream || !codec || !opj_setup_decoder(codec.get(), &parameters)) return std::nullopt;
+    opj_stream_set_user_data_length(stream.get(), SizeAndRewind(file.get()));
+    UseThreads(codec.get(), *pixels);
+
+    opj_image_t* header = nullptr;
+    const bool hasHeader = opj_read_header(stream.get(), codec.get(), &header);
+    const Image image{header};
+    if (!hasHeader || !opj_decode(codec.get(), stream.get(), image.get()) ||
+        !IsAsRequested(*image, bits, options)) {
+        return std::nullopt;
+    }
+    return bits > 8 ? Interleave<uint16_t>(*image) : Interleave<uint8_t>(*image);
+}
+
+bool EncodeJpeg2000(const Path& path, ByteSpan pixels, int bits, const CodecOptions& options) {
+    if (!CanEncode(pixels, bits, options)) return false;
+    const StdioFile file = OpenCodecFile(path, "w+b", CodecFamily::Jpeg2000, bits, options);
+    if (!file) return false;
+
+    const Image image = bits > 8 ? SplitIntoPlanes<uint16_t>(pixels, bits, options)
+                                 : SplitIntoPlanes<uint8_t>(pixels, bits, options);
+    const Stream stream = MakeStream(file.get(), /*reading=*/false);
+    const Codec codec{opj_create_compress(OPJ_CODEC_JP2)};
+    opj_cparameters_t parameters = EncoderParameters(options);
+    if (!image || !stream || !codec || !opj_setup_encoder(codec.get(), &parameters, image.get())) {
+        return false;
+    }
+    UseThreads(codec.get(), static_cast<uint64_t>(options.width) * options.height);
+    return opj_start_compress(codec.get(), image.get(), stream.get()) &&
+           opj_encode(codec.get(), stream.get()) && opj_end_compress(codec.get(), stream.get()) &&
+           std::fflush(file.get()) == 0;
+}
+
+}  // namespace odentra

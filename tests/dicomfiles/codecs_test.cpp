@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "dicomfiles/codecs/colour_quantizer.h"
+#include "dicomfiles/codecs/pixel_codecs.h"
+#include "support/sandbox.h"
+
+namespace odentra {
+namespace {
+
+using test::TestFolder;
+
+struct Coding {
+    bool wavelet;
+    int bits;
+    bool colour;
+
+    bool Encode(const Path& path, ByteSpan pixels, const CodecOptions& options) const {
+        if (wavelet) return EncodeJpeg2000(path, pixels, bits, options);
+        return (bits == 8    ? EncodeJpeg8
+                : bits == 12 ? EncodeJpeg12
+                             : EncodeJpeg16)(path, pixels, options);
+    }
+    std::optional<DecodedImage> Decode(const Path& path, const CodecOptions& options) const {
+        if (wavelet) return DecodeJpeg2000(path, bits, options);
+        return (bits == 8 ? DecodeJpeg8 : bits == 12 ? DecodeJpeg12 : DecodeJpeg16)(path, options);
+    }
+    std::string Name() const {
+        return (wavelet ? "JPEG 2000, " : "JPEG, ") + std::to_string(bits) + (colour ? " RGB" : "");
+    }
+};
+
+constexpr Coding kCodings[] = {{false, 8, false},  {false, 8, true},  {false, 12, false},
+                               {false, 16, false}, {true, 8, false},  {true, 8, true},
+                               {true, 10, false},  {true, 12, false}, {true, 16, false}};
+
+// Smooth waves over the whole range of levels, different in each component.
+Bytes Waves(int bits, const CodecOptions& options) {
+    ByteWriter out;
+    for (int y = 0; y < options.height; ++y) {
+        for (int x = 0; x < options.width; ++x) {
+            for (int c = 0; c < options.Components(); ++c) {
+                const double level =
+                    (1 + std::sin(x / 23.0 + y / 17.0 + c)) / 2 * ((1 << bits) - 1);
+                bits > 8 ? out.Write(static_cast<uint16_t>(level))
+                         : out.Write(static_cast<uint8_t>(level));
+            }
+        }
+    }
+    return out.Release();
+}
+
+double MeanError(ByteSpan a, ByteSpan b, int bits) {
+    ByteReader first{a};
+    ByteReader second{b};
+    double sum = 0;
+    int count = 0;
+    for (; first.Remaining() > 0; ++count) {
+        sum += bits > 8 ? std::abs(first.Read<uint16_t>() - second.Read<uint16_t>())
+                        : std::abs(first.Read<uint8_t>() - second.Read<uint8_t>());
+    }
+    return sum / count / (1 << bits);
+}
+
+TEST(PixelCodecs, LosslessCodingIsExactAtAnySize) {
+    const Path path = TestFolder() / "stream";
+    for (const Coding& coding : kCodings) {
+        for (const auto& [width, height] : {std::pair{1, 1}, {7, 3}, {301, 257}}) {
+            SCOPED_TRACE(coding.Name() + ", width " + std::to_string(width));
+            const CodecOptions options{coding.colour, kLosslessQuality, width, height};
+            const Bytes pixels = Waves(coding.bits, options);
+            ASSERT_TRUE(coding.Encode(path, pixels, options));
+            const auto image = coding.Decode(path, {.colour = coding.colour});
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->width, width);
+            EXPECT_EQ(image->height, height);
+            EXPECT_TRUE(std::ranges::equal(image->pixels.As(), pixels));
+        }
+    }
+}
+
+TEST(PixelCodecs, LossyCodingIsSmallAndClose) {
+    const Path path = TestFolder() / "stream";
+    for (const Coding& coding : kCodings) {
+        if (!coding.wavelet && coding.bits == 16) continue;
+        SCOPED_TRACE(coding.Name());
+        const CodecOptions options{coding.colour, kLossyQuality, 200, 150};
+        const Bytes pixels = Waves(coding.bits, options);
+        ASSERT_TRUE(coding.Encode(path, pixels, options));
+        EXPECT_LT(std::filesystem::file_size(path), pixels.size() / (coding.wavelet ? 10 : 3));
+        const auto image = coding.Decode(path, options);
+        ASSERT_TRUE(image);
+        EXPECT_LT(MeanError(pixels, image->pixels.As(), coding.bits), 0.01);
+    }
+}
+
+TEST(PixelCodecs, DecoderRefusesAnotherKindOrSizeAndCutStreams) {
+    const Path path = TestFolder() / "stream";
+    for (const Coding& coding : kCodings) {
+        SCOPED_TRACE(coding.Name());
+        const CodecOptions options{coding.colour, kLosslessQuality, 40, 30};
+        ASSERT_TRUE(coding.Encode(path, Waves(coding.bits, options), options));
+        for (const Coding& other : kCodings) {
+            EXPECT_EQ(other.Decode(path, {.colour = other.colour}).has_value(), &other == &coding);
+        }
+        EXPECT_FALSE(coding.Decode(path, {coding.colour, kLosslessQuality, 30, 40}));
+
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) - 2);
+        if (!coding.wavelet) {
+            EXPECT_TRUE(coding.Decode(path, options)) << "only the end marker is missing";
+        }
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) - 20);
+        EXPECT_FALSE(coding.Decode(path, options));
+    }
+}
+
+TEST(PixelCodecs, EncoderReportsWhatItCannotStore) {
+    const Path path = TestFolder() / "stream";
+    const CodecOptions options{false, kLosslessQuality, 40, 30};
+    for (const Coding& coding : {Coding{false, 12, false}, Coding{true, 12, false}}) {
+        const Bytes pixels = Waves(12, options);
+        EXPECT_FALSE(coding.Encode(path, ByteSpan{pixels}.subspan(2), options));
+        EXPECT_FALSE(coding.Encode(path, Waves(16, options), options));
+        EXPECT_FALSE(coding.Encode("/dev/full", pixels, options));
+    }
+}
+
+TEST(PixelCodecs, DerivedNamesTellTheCoding) {
+    CodecOptions options{false, kLosslessQuality, 8, 8, CodecNaming::Thumbnail};
+    const Bytes pixels = Waves(12, options);
+    EXPECT_TRUE(EncodeJpeg12(TestFolder() / "scan.dcm", pixels, options));
+    EXPECT_TRUE(exists(TestFolder() / "scan_dcm_lossless12_thumb.jpg"));
+    EXPECT_TRUE(DecodeJpeg12(TestFolder() / "scan.dcm", options));
+    EXPECT_FALSE(EncodeJpeg12(TestFolder() / "scan", pixels, options));
+
+    options = {false, kLossyQuality, 8, 8, CodecNaming::Image};
+    EXPECT_TRUE(EncodeJpeg2000(TestFolder() / "scan.dcm", pixels, 14, options));
+    EXPECT_TRUE(exists(TestFolder() / "scan_dcm_lossy14_image.jp2"));
+}
+
+TEST(ColourQuantizer, EachPixelGetsItsNearestColourOfAFittingPalette) {
+    const Bytes pixels = Waves(8, {true, kLossyQuality, 200, 150});
+    const QuantizedImage image = QuantizeToPalette(pixels);
+    ASSERT_EQ(image.indices.size(), 200U * 150);
+
+    Bytes shown;
+    for (size_t i = 0; i < image.indices.size(); ++i) {
+        const auto distance = [&](const auto& colour) {
+            return std::abs(colour[0] - pixels[3 * i]) + std::abs(colour[1] - pixels[3 * i + 1]) +
+                   std::abs(colour[2] - pixels[3 * i + 2]);
+        };
+        const auto& chosen = image.colourMap[image.indices[i]];
+        ASSERT_EQ(distance(chosen), distance(std::ranges::min(image.colourMap, {}, distance)));
+        shown.insert(shown.end(), chosen.begin(), chosen.end());
+    }
+    EXPECT_LT(MeanError(pixels, shown, 8), 0.02);
+}
+
+TEST(ColourQuantizer, TinyPlainImagesGetOneIndex) {
+    for (const size_t count : {1U, 20U, 1499U}) {
+        const QuantizedImage image = QuantizeToPalette(Bytes(3 * count, 77));
+        EXPECT_EQ(std::set(image.indices.begin(), image.indices.end()).size(), 1U);
+        EXPECT_EQ(image.colourMap[image.indices[0]], (std::array<uint8_t, 3>{77, 77, 77}));
+    }
+}
+
+}  // namespace
+}  // namespace odentra
