@@ -16,7 +16,7 @@ struct Verb {
 };
 
 const std::vector<Verb> kVerbs{
-    // One row for each verb.
+    {"dataset", "IN OUT", RunDataset},
 };
 
 ExitCode Run(Arguments arguments) {

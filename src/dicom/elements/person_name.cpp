@@ -1,0 +1,135 @@
+#include "dicom/elements/person_name.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "dicom/elements/value_text.h"
+#include "platform/text.h"
+
+namespace odentra {
+namespace {
+
+constexpr std::string_view kCaret = "^";
+constexpr size_t kMaxNameLength = 64;
+constexpr size_t kCaretCount = NameComponents{}.size() - 1;
+
+// Five components of full length, with their carets.
+constexpr size_t kMaxValueLength = 319;
+
+// A component that is too long runs on into the next one.
+NameComponents SplitLastName(std::string_view text) {
+    NameComponents components;
+    for (std::string_view& component : components) {
+        component = TakeFront(text, kMaxNameLength, kCaret);
+        if (text.starts_with(kCaret)) text.remove_prefix(1);
+        component = WithoutPadBlank(component);
+    }
+    return components;
+}
+
+}  // namespace
+
+std::unique_ptr<CElementDICOM> CElementPN::Clone() const {
+    return std::make_unique<CElementPN>(*this);
+}
+
+NameComponents CElementPN::GetComponents() const {
+    NameComponents components;
+    std::string_view rest = characters_;
+    for (size_t i = 0; i < components.size(); ++i) components[i] = TakeFront(rest, sizes_[i]);
+    return components;
+}
+
+std::string CElementPN::GetJoinedName() const {
+    const NameComponents components = GetComponents();
+    std::string name{components[0]};
+    size_t total = name.size();
+    for (size_t i = 1; i < components.size(); ++i) {
+        total += kCaret.size() + components[i].size();
+        name += kCaret;
+        if (total <= kMaxNameLength) name += components[i];
+    }
+    return name;
+}
+
+std::string CElementPN::GetWrittenName() const {
+    std::string name;
+    for (const std::string_view component : GetComponents()) name.append(component).append(kCaret);
+    return std::string{TrimRight(name, "^ ").substr(0, kMaxNameLength)};
+}
+
+void CElementPN::SetValue(std::string_view wholeName) {
+    const auto pieces = Split(UpToNul(wholeName.substr(0, kMaxNameLength + 1)), kCaret[0]);
+    NameComponents components;
+    std::copy_n(pieces.begin(), std::min(pieces.size(), components.size()), components.begin());
+    Store(components);
+    AcceptValue(characters_.size());
+}
+
+void CElementPN::SetValue(const NameComponents& components) {
+    NameComponents cut = components;
+    for (size_t i = 1; i < cut.size(); ++i) cut[i] = cut[i].substr(0, cut[i].find(kCaret));
+    Store(cut);
+    AcceptValue(characters_.size() + kCaretCount);
+}
+
+void CElementPN::Parse(std::string_view bytes, Endian /*endian*/) { SetValue(bytes); }
+
+std::string CElementPN::Encode() const { return PadToEven(GetWrittenName()); }
+
+void CElementPN::Store(const NameComponents& components) {
+    std::string characters;
+    for (size_t i = 0; i < components.size(); ++i) {
+        const std::string_view component = UpToNul(components[i].substr(0, kMaxNameLength));
+        characters += component;
+        sizes_[i] = static_cast<uint8_t>(component.size());
+    }
+    characters_ = std::move(characters);
+}
+
+CElementPNMultiple::CElementPNMultiple(AttributeType type, Tag tag, Encoding encoding)
+    : ShortElement{Vr::PN, type, tag, encoding} {}
+
+CElementPNMultiple::CElementPNMultiple(AttributeType type, Tag tag, size_t count, Encoding encoding)
+    : ShortElement{Vr::PN, type, tag, encoding}, names_(count, CElementPN{type, tag}) {}
+
+CElementPNMultiple::CElementPNMultiple(AttributeType type, Tag tag, File& file, Encoding encoding,
+                                       uint64_t start)
+    : CElementPNMultiple{type, tag, encoding} {
+    FindAndRead(file, start);
+}
+
+CElementPNMultiple::CElementPNMultiple(const CElementUN& unknown) : CElementPNMultiple{} {
+    ConvertFrom(unknown);
+}
+
+std::unique_ptr<CElementDICOM> CElementPNMultiple::Clone() const {
+    return std::make_unique<CElementPNMultiple>(*this);
+}
+
+const CElementPN* CElementPNMultiple::GetAt(size_t index) const {
+    return index < names_.size() ? &names_[index] : nullptr;
+}
+
+void CElementPNMultiple::SetComponents(size_t index, const NameComponents& components) {
+    uint64_t length = GetValueLength() + sizeof(kValueSeparator);
+    if (index < names_.size()) {
+        names_[index].SetValue(components);
+        length += names_[index].GetValueLength();
+    }
+    AcceptValue(length);
+}
+
+void CElementPNMultiple::Parse(std::string_view bytes, Endian /*endian*/) {
+    const auto values = SplitAtSeparators(bytes, kMaxValueLength);
+    names_.assign(values.size(), CElementPN{GetType(), GetTag()});
+    for (size_t i = 0; i + 1 < values.size(); ++i) names_[i].SetValue(values[i]);
+    names_.back().SetValue(SplitLastName(WithoutPadBlank(UpToNul(values.back()))));
+    SetValueLength(bytes.size());
+}
+
+std::string CElementPNMultiple::Encode() const {
+    return PadToEven(JoinValues(names_, std::mem_fn(&CElementPN::GetWrittenName)));
+}
+
+}  // namespace odentra

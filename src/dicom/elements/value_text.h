@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How the text elements cut, split and pad their values.
+
+namespace odentra {
+
+constexpr char kValueSeparator = '\\';
+
+/// The text up to its first zero byte.
+constexpr std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
+/// The text without one trailing blank.
+constexpr std::string_view WithoutPadBlank(std::string_view text) {
+    if (text.ends_with(' ')) text.remove_suffix(1);
+    return text;
+}
+
+/// Removes at most `count` characters from the front of `text`, and none from the first of `stops`
+/// on. Gives those removed.
+std::string_view TakeFront(std::string_view& text, size_t count, std::string_view stops = {});
+
+/// The values in `text`, at least one. A value ends at a backslash or after `maxLength` characters;
+/// the byte that follows is dropped, whatever it is.
+std::vector<std::string_view> SplitAtSeparators(std::string_view text, size_t maxLength);
+
+/// The texts that `getText` gives for `values`, with backslashes between them.
+template <class Values, class GetText>
+std::string JoinValues(const Values& values, GetText getText) {
+    std::string joined;
+    for (const auto& value : values) joined.append(getText(value)).push_back(kValueSeparator);
+    if (!joined.empty()) joined.pop_back();
+    return joined;
+}
+
+std::string PadToEven(std::string text, char pad = ' ');
+
+}  // namespace odentra
