@@ -12,7 +12,8 @@
 namespace odentra {
 
 class CAnatTeethList;
-class CPatient;
+struct CPatient;
+enum class ScanSource : int32_t;
 
 /// Rows and Columns of an image.
 struct DicomImageSize {
@@ -66,8 +67,7 @@ public:
     // These give 0, false or an empty text for an absent element, and fail only with `ReadError`.
     DicomResult<int> ReadPrivateSubtype();
     DicomResult<bool> ReadFlip();
-    /// 1 cut and paste, 2 Twain, 3 file import, 4 digital camera, else 0.
-    DicomResult<int> ReadAcquisitionSource();
+    DicomResult<ScanSource> ReadAcquisitionSource();
     DicomResult<std::string> ReadModelName();
     DicomResult<std::string> ReadReferencedSOPInstanceUID();
     DicomResult<std::string> ReadSOPClassUID();

@@ -11,14 +11,14 @@ namespace {
 
 constexpr std::string_view kCaret = "^";
 constexpr size_t kMaxNameLength = 64;
-constexpr size_t kCaretCount = NameComponents{}.size() - 1;
+constexpr size_t kCaretCount = NameTexts{}.size() - 1;
 
 // Five components of full length, with their carets.
 constexpr size_t kMaxValueLength = 319;
 
 // A component that is too long runs on into the next one.
-NameComponents SplitLastName(std::string_view text) {
-    NameComponents components;
+NameTexts SplitLastName(std::string_view text) {
+    NameTexts components;
     for (std::string_view& component : components) {
         component = TakeFront(text, kMaxNameLength, kCaret);
         if (text.starts_with(kCaret)) text.remove_prefix(1);
@@ -33,15 +33,21 @@ std::unique_ptr<CElementDICOM> CElementPN::Clone() const {
     return std::make_unique<CElementPN>(*this);
 }
 
-NameComponents CElementPN::GetComponents() const {
-    NameComponents components;
+NameTexts CElementPN::GetComponents() const {
+    NameTexts components;
     std::string_view rest = characters_;
     for (size_t i = 0; i < components.size(); ++i) components[i] = TakeFront(rest, sizes_[i]);
     return components;
 }
 
+NameComponents CElementPN::GetName() const {
+    const auto [family, given, middle, prefix, suffix] = GetComponents();
+    return {std::string{family}, std::string{given}, std::string{middle}, std::string{prefix},
+            std::string{suffix}};
+}
+
 std::string CElementPN::GetJoinedName() const {
-    const NameComponents components = GetComponents();
+    const NameTexts components = GetComponents();
     std::string name{components[0]};
     size_t total = name.size();
     for (size_t i = 1; i < components.size(); ++i) {
@@ -60,14 +66,14 @@ std::string CElementPN::GetWrittenName() const {
 
 void CElementPN::SetValue(std::string_view wholeName) {
     const auto pieces = Split(UpToNul(wholeName.substr(0, kMaxNameLength + 1)), kCaret[0]);
-    NameComponents components;
+    NameTexts components;
     std::copy_n(pieces.begin(), std::min(pieces.size(), components.size()), components.begin());
     Store(components);
     AcceptValue(characters_.size());
 }
 
-void CElementPN::SetValue(const NameComponents& components) {
-    NameComponents cut = components;
+void CElementPN::SetValue(const NameTexts& components) {
+    NameTexts cut = components;
     for (size_t i = 1; i < cut.size(); ++i) cut[i] = cut[i].substr(0, cut[i].find(kCaret));
     Store(cut);
     AcceptValue(characters_.size() + kCaretCount);
@@ -77,7 +83,7 @@ void CElementPN::Parse(std::string_view bytes, Endian /*endian*/) { SetValue(byt
 
 std::string CElementPN::Encode() const { return PadToEven(GetWrittenName()); }
 
-void CElementPN::Store(const NameComponents& components) {
+void CElementPN::Store(const NameTexts& components) {
     std::string characters;
     for (size_t i = 0; i < components.size(); ++i) {
         const std::string_view component = UpToNul(components[i].substr(0, kMaxNameLength));
@@ -111,10 +117,10 @@ const CElementPN* CElementPNMultiple::GetAt(size_t index) const {
     return index < names_.size() ? &names_[index] : nullptr;
 }
 
-void CElementPNMultiple::SetComponents(size_t index, const NameComponents& components) {
+void CElementPNMultiple::SetComponents(size_t index, const NameComponents& name) {
     uint64_t length = GetValueLength() + sizeof(kValueSeparator);
     if (index < names_.size()) {
-        names_[index].SetValue(components);
+        names_[index].SetValue({name.family, name.given, name.middle, name.prefix, name.suffix});
         length += names_[index].GetValueLength();
     }
     AcceptValue(length);

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "dicom/elements/element.h"
+#include "header/metadata/person_name.h"
 
 namespace odentra {
 
 /// Family name, given name, middle name, prefix and suffix.
-using NameComponents = std::array<std::string_view, 5>;
+using NameTexts = std::array<std::string_view, 5>;
 
 /// One person name, in components of at most 64 characters. A value length of 0 means no name.
 class CElementPN : public ShortElement {
@@ -22,7 +23,8 @@ public:
     std::unique_ptr<CElementDICOM> Clone() const override;
 
     /// The views last until the name is set again.
-    NameComponents GetComponents() const;
+    NameTexts GetComponents() const;
+    NameComponents GetName() const;
 
     /// The components joined by all four carets, without those that pass 64 characters in all.
     std::string GetJoinedName() const;
@@ -34,13 +36,13 @@ public:
     void SetValue(std::string_view wholeName);
 
     /// Every component but the family name ends at its first caret.
-    void SetValue(const NameComponents& components);
+    void SetValue(const NameTexts& components);
 
 private:
     void Parse(std::string_view bytes, Endian endian) override;
     std::string Encode() const override;
 
-    void Store(const NameComponents& components);
+    void Store(const NameTexts& components);
 
     std::string characters_;  // The components, one after the other.
     std::array<uint8_t, 5> sizes_{};
@@ -64,7 +66,7 @@ public:
 
     /// Sets one of the names that the constructor made; another index changes none. Until `Write`
     /// the value length is only an estimate.
-    void SetComponents(size_t index, const NameComponents& components);
+    void SetComponents(size_t index, const NameComponents& name);
 
 private:
     void Parse(std::string_view bytes, Endian endian) override;
