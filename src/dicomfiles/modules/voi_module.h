@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "dicomfiles/modules/module.h"
+
+namespace odentra {
+
+class CInfosLUTGray;
+
+/// What the DX and CR image modules share: the values of interest, as a window or as a VOI LUT.
+class VoiModule : public DicomModule {
+public:
+    /// The VOI LUT that was read: one entry for each level of Bits Stored, none above the top
+    /// level. Empty when the file has a window, which goes first, or neither.
+    std::span<const uint16_t> GetVoiTable() const { return voiTable_; }
+
+protected:
+    using DicomModule::DicomModule;
+
+    /// The entry sizes that a LUT descriptor may state.
+    enum class EntryBits { Sixteen, SixteenOrStored };
+
+    /// A centre without a width gives the window over all levels.
+    void ReadWindowOrVoiLut(CInfosDicomList& dataSet, bool mark, EntryBits accepted);
+
+    /// `lut` must be linear.
+    void WriteWindow(const CInfosLUTGray& lut, int bits);
+    /// Writes the LUT without its inversion, which the photometric interpretation carries.
+    void WriteVoiLut(const CInfosLUTGray& lut, int bits);
+
+private:
+    void ReadWindowWidth(CInfosDicomList& dataSet, bool mark);
+    void ReadVoiTable(const CInfosDicomList& dataSet, EntryBits accepted);
+
+    std::vector<uint16_t> voiTable_;
+};
+
+}  // namespace odentra
