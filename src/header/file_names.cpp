@@ -25,13 +25,20 @@ struct TypeNames {
 
 // The types that are written under names of their own.
 constexpr TypeNames kWrittenNames[] = {
-    {Sensor, ".nsq", "R"},          {Camera, ".kmv", "S"},
-    {Panoramic, ".pano", "P"},      {Cephalometric, ".ceph", "H"},
-    {ExtraOral, ".dx", "T"},        {IntraOral, ".io", "T"},
-    {VisibleLight, ".vl", "D"},     {Scanned, ".sc", "C"},
-    {FullMouthSeries, ".fms", "F"}, {CR, ".cr", "CR"},
-    {CRIntraOral, ".crio", "CI"},   {CRPanoramic, ".crpano", "CP"},
-    {CRCephalometric, ".crceph", "CH"}, {Supplement, ".sup", "U"},
+    {Sensor, ".nsq", "R"},
+    {Camera, ".kmv", "S"},
+    {Panoramic, ".pano", "P"},
+    {Cephalometric, ".ceph", "H"},
+    {ExtraOral, ".dx", "T"},
+    {IntraOral, ".io", "T"},
+    {VisibleLight, ".vl", "D"},
+    {Scanned, ".sc", "C"},
+    {FullMouthSeries, ".fms", "F"},
+    {CR, ".cr", "CR"},
+    {CRIntraOral, ".crio", "CI"},
+    {CRPanoramic, ".crpano", "CP"},
+    {CRCephalometric, ".crceph", "CH"},
+    {Supplement, ".sup", "U"},
 };
 
 // The further extensions that are read. ".crfp", which processed plate images get, is not known.

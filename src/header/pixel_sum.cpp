@@ -74,7 +74,8 @@ void CHeader::VerifyPixelSum(const SMOXImage& record) {
 }
 
 void CHeader::StorePixelSum(SMOXImage& record) const {
-    const uint32_t sum = KeepsPixelSum(*this) ? ComputePixelSum(*this, record.image.pixels.As()) : 0;
+    const uint32_t sum =
+        KeepsPixelSum(*this) ? ComputePixelSum(*this, record.image.pixels.As()) : 0;
     std::minstd_rand random{static_cast<uint32_t>(EpochMilliseconds())};
     record.modified = modified;
     record.pixelSumKey = static_cast<uint32_t>(random());

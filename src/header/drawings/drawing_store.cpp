@@ -34,8 +34,8 @@ Version ParseVersion(std::string text) {
 DrawingType CounterOf(DrawingType type) {
     if (type == Arrow) return Rectangle;
     if (type == CephPerpendicular) return Perpendicular;
-    const bool counted = (type >= Rectangle && type <= Spline) || type == FourPointAngle ||
-                         type == MeasuredPolyline;
+    const bool counted =
+        (type >= Rectangle && type <= Spline) || type == FourPointAngle || type == MeasuredPolyline;
     return counted ? type : None;
 }
 

@@ -53,7 +53,7 @@ private:
         record.type = TypeOf(Kind{in_.Read<uint8_t>()});
         referenceWidth_ = in_.Read<uint16_t>();
         referenceHeight_ = in_.Read<uint16_t>();
-        const int count = in_.Read<uint16_t>() >> 2;  // The high 14 bits.
+        const int count = in_.Read<uint16_t>() >> 2;   // The high 14 bits.
         if (record.type == DrawingType::None) return;  // An unknown kind has no marker.
 
         // Only a perpendicular line refers to another; an object that says otherwise has no data.
@@ -122,7 +122,9 @@ private:
 
 }  // namespace
 
-bool IsOldestBlob(ByteSpan blob) { return ByteReader{blob, Endian::Big}.Read<uint16_t>() == kMagic; }
+bool IsOldestBlob(ByteSpan blob) {
+    return ByteReader{blob, Endian::Big}.Read<uint16_t>() == kMagic;
+}
 
 bool ReadOldestBlob(ByteSpan blob, CDrawingStore& store) {
     return OldestReader{blob, store}.Read();
