@@ -21,15 +21,15 @@ struct Encoding {
 };
 
 /// The transfer syntaxes that are accepted. The compressed ones use the default encoding.
-constexpr std::string_view kImplicitVrLittleEndian = "1.2.840.10008.1.2";
-constexpr std::string_view kExplicitVrLittleEndian = "1.2.840.10008.1.2.1";
-constexpr std::string_view kExplicitVrBigEndian = "1.2.840.10008.1.2.2";
-constexpr std::string_view kJpegBaseline = "1.2.840.10008.1.2.4.50";
-constexpr std::string_view kJpegExtended = "1.2.840.10008.1.2.4.51";
-constexpr std::string_view kJpegLossless = "1.2.840.10008.1.2.4.57";
-constexpr std::string_view kJpegLosslessFirstOrder = "1.2.840.10008.1.2.4.70";
-constexpr std::string_view kJpeg2000Lossless = "1.2.840.10008.1.2.4.90";
-constexpr std::string_view kJpeg2000 = "1.2.840.10008.1.2.4.91";
+inline constexpr std::string_view kImplicitVrLittleEndian = "1.2.840.10008.1.2";
+inline constexpr std::string_view kExplicitVrLittleEndian = "1.2.840.10008.1.2.1";
+inline constexpr std::string_view kExplicitVrBigEndian = "1.2.840.10008.1.2.2";
+inline constexpr std::string_view kJpegBaseline = "1.2.840.10008.1.2.4.50";
+inline constexpr std::string_view kJpegExtended = "1.2.840.10008.1.2.4.51";
+inline constexpr std::string_view kJpegLossless = "1.2.840.10008.1.2.4.57";
+inline constexpr std::string_view kJpegLosslessFirstOrder = "1.2.840.10008.1.2.4.70";
+inline constexpr std::string_view kJpeg2000Lossless = "1.2.840.10008.1.2.4.90";
+inline constexpr std::string_view kJpeg2000 = "1.2.840.10008.1.2.4.91";
 
 /// Which values of (7FE0,0010) the parser steps over. A skipped one becomes an empty element.
 enum class LoadMode : int32_t {
@@ -40,17 +40,17 @@ enum class LoadMode : int32_t {
 };
 
 /// A file begins with a preamble and "DICM"; its elements follow.
-constexpr uint64_t kPreambleSize = 128;
-constexpr std::string_view kDicomMark = "DICM";
-constexpr uint64_t kFirstElementOffset = kPreambleSize + kDicomMark.size();
+inline constexpr uint64_t kPreambleSize = 128;
+inline constexpr std::string_view kDicomMark = "DICM";
+inline constexpr uint64_t kFirstElementOffset = kPreambleSize + kDicomMark.size();
 
 /// The length field of a value that ends at a delimiter.
-constexpr uint32_t kUndefinedLength = 0xFFFFFFFF;
+inline constexpr uint32_t kUndefinedLength = 0xFFFFFFFF;
 
 /// The tag and length of an item or a delimiter.
-constexpr uint64_t kItemHeaderSize = 8;
+inline constexpr uint64_t kItemHeaderSize = 8;
 
 /// Sequences nested deeper than this are a read error, which bounds the stack.
-constexpr int kMaxSequenceDepth = 64;
+inline constexpr int kMaxSequenceDepth = 64;
 
 }  // namespace odentra

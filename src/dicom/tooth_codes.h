@@ -11,7 +11,7 @@
 
 namespace odentra {
 
-constexpr int kToothRowCount = 32;
+inline constexpr int kToothRowCount = 32;
 
 /// Which columns of the table a text is looked up in.
 enum class ToothLookup : int32_t {
@@ -40,17 +40,17 @@ struct CodedConcept {
     std::string_view meaning;
 };
 
-constexpr CodedConcept kMaxillaConcept{"T-11170", "Maxilla"};
-constexpr CodedConcept kMandibleConcept{"T-11180", "Mandible"};
-constexpr CodedConcept kJawRegionConcept{"T-D1213", "Jaw Region"};
+inline constexpr CodedConcept kMaxillaConcept{"T-11170", "Maxilla"};
+inline constexpr CodedConcept kMandibleConcept{"T-11180", "Mandible"};
+inline constexpr CodedConcept kJawRegionConcept{"T-D1213", "Jaw Region"};
 
 /// Sides are the patient's. 'B' stands for both sides or jaws, and for a tooth that is not known.
-constexpr char kRightSide = 'R';
-constexpr char kLeftSide = 'L';
-constexpr char kBothSides = 'B';
-constexpr char kUpperJaw = 'H';
-constexpr char kLowerJaw = 'D';
-constexpr char kBothJaws = 'B';
+inline constexpr char kRightSide = 'R';
+inline constexpr char kLeftSide = 'L';
+inline constexpr char kBothSides = 'B';
+inline constexpr char kUpperJaw = 'H';
+inline constexpr char kLowerJaw = 'D';
+inline constexpr char kBothJaws = 'B';
 
 /// The first row that holds exactly `text` in the given columns.
 std::optional<ToothMatch> FindToothRow(std::string_view text, ToothLookup notation);

@@ -9,7 +9,7 @@
 
 namespace odentra {
 
-constexpr char kValueSeparator = '\\';
+inline constexpr char kValueSeparator = '\\';
 
 /// The text up to its first zero byte.
 constexpr std::string_view UpToNul(std::string_view text) {

@@ -1,0 +1,190 @@
+#include "dicom_fixture.h"
+
+namespace odentra::test {
+namespace {
+
+using testing::ElementsAre;
+
+using Writer = InEveryEncoding;
+INSTANTIATE_TEST_SUITE_P(, Writer, EveryEncoding(), EncodingName);
+
+constexpr const DicomBytes& x = kExplicitBytes;
+constexpr Tag kSequence = tags::kSourceImageSequence;
+
+CElementLOMultiple Text(Tag tag, std::string_view text) {
+    CElementLOMultiple element{Type3, tag, {}};
+    element.SetValue(text);
+    return element;
+}
+
+CInfosDicomList SetOf(std::initializer_list<std::pair<Tag, std::string_view>> texts) {
+    CInfosDicomList set;
+    for (const auto& [tag, text] : texts) set.InsertSorted(Text(tag, text));
+    return set;
+}
+
+TEST(DataSet, StaysInTagOrderAndReplacesEqualTags) {
+    auto set = SetOf({{{8, 2}, "old"}, {{0x8000, 1}, "last"}, {{8, 1}, "first"}, {{8, 2}, "new"}});
+    EXPECT_EQ(Written(set, false), x.Text({8, 1}, "LO", "first") + x.Text({8, 2}, "LO", "new") +
+                                       x.Text({0x8000, 1}, "LO", "last"));
+    EXPECT_EQ(set.Find({8, 3}), nullptr);
+
+    set.Find({8, 1}, true);
+    set.Find({8, 2}, true);
+    set.Find({8, 2}, false);
+    set.FindAs<CElementLOMultiple>({0x8000, 1}, true);
+    set.RemoveMarked();
+    ASSERT_EQ(set.GetCount(), 1);
+    EXPECT_NE(set.FindElement({8, 2}), nullptr);
+}
+
+TEST(DataSet, ReservesTheFirstFreeBlockAndFindsOnlyOurs) {
+    const struct {
+        CInfosDicomList set;
+        uint16_t reserved, found;
+    } cases[]{
+        {SetOf({}), 0x11, 0},
+        {SetOf({{{9, 0x10}, "BELVIX"}, {{9, 0x11}, "BELVIX 2"}}), 0x12, 0},
+        {SetOf({{{9, 0x11}, ""}, {{9, 0x12}, "BELVIX "}}), 0x12, 0x12},
+        {SetOf({{{9, 0x11}, "OTHER"}, {{9, 0x13}, "BELVIX"}}), 0x12, 0x13},
+    };
+    for (auto [set, reserved, found] : cases) {
+        EXPECT_EQ(set.ReservePrivateBlock(9), reserved);
+        EXPECT_EQ(set.FindPrivateBlock(9), found);
+    }
+    CInfosDicomList full;
+    for (uint16_t block = 0x11; block <= 0x7F; ++block) full.InsertSorted(Text({9, block}, "X"));
+    EXPECT_EQ(full.ReservePrivateBlock(9), kNoPrivateBlock);
+}
+
+TEST(DataSet, ByteOrderReachesEveryDepthButNotTheFileMetaGroup) {
+    const auto sequenceOf = [](const CElementDICOM& element) {
+        CElementSequence item;
+        item.InsertSorted(element);
+        CElementSQ sequence{Type1, kSequence, {}};
+        sequence.SetValue({item});
+        return sequence;
+    };
+    CElementUSMultiple rows{Type1, tags::kRows, {}};
+    rows.SetValue(0x0102);
+    CInfosDicomList set{{.littleEndian = false}};
+    set.InsertSorted(sequenceOf(sequenceOf(rows)));
+    set.InsertSorted(Text({2, 0x13}, "ab"));
+
+    const DicomBytes& b = kBigEndianBytes;
+    const std::string inner = b.Element(kSequence, "SQ", b.Item(b.Us(tags::kRows, 0x0102)));
+    const std::string expected =
+        x.Text({2, 0x13}, "LO", "ab") + b.Element(kSequence, "SQ", b.Item(inner));
+    // Writing leaves the set as it was, so it can be written again.
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(WrittenBy([&](File& file) { set.Write(file, false); }), expected);
+}
+
+TEST_P(Writer, LengthsAreThoseOfTheBytesWritten) {
+    const std::string unknown =
+        b.Delimited({0x0009, 0x1002}, "UN", kImplicitBytes.DelimitedItem(""));
+    const std::string read = b.Element({0x0008, 0x0000}, "UL", b.Long(99)) +
+                             b.Element(tags::kAnatomicRegionSequence, "SQ", "") +
+                             b.Delimited(tags::kPrimaryAnatomicStructureSequence, "SQ", "") +
+                             b.Element({0x0009, 0x1001}, "UN", "") + unknown +
+                             b.Text(tags::kPatientName, "PN", "DOE^JOHN^^^") +
+                             b.Text(tags::kKvp, "DS", "  70    ");
+    const std::string written = b.Element(tags::kPrimaryAnatomicStructureSequence, "SQ", "") +
+                                unknown + b.Text(tags::kPatientName, "PN", "DOE^JOHN") +
+                                b.Text(tags::kKvp, "DS", "70");
+    const std::string pixels = b.Element(tags::kPixelData, "OW", b.Words({0x0102}));
+    EXPECT_EQ(
+        Written(Parse(b.WholeFile(b.Delimited(kSequence, "SQ", b.DelimitedItem(read)) + pixels))),
+        b.WholeFile(b.Element(kSequence, "SQ", b.Item(written)) + pixels));
+}
+
+TEST(WriterOutput, FileMetaLengthCountsWhatIsWritten) {
+    const auto fileWith = [](uint32_t length, const char* title) {
+        return DicomPreamble() + x.Element({2, 0}, "UL", x.Long(length)) +
+               x.Text({2, 0x10}, "UI", "1.2.840.10008.1.2.1") + x.Text({2, 0x16}, "AE", title) +
+               x.Us(tags::kRows, 1);
+    };
+    EXPECT_EQ(Written(Parse(fileWith(40, "AB  "))), fileWith(38, "AB"));
+}
+
+TEST(WriterOutput, ExclusionsAndMaskRemoveOnlyTheirOwn) {
+    auto set = SetOf({{{8, 1}, ""},
+                      {{8, 2}, ""},
+                      {{9, 0x11}, ""},
+                      {{9, 0x13}, ""},
+                      {{9, 0x1101}, ""},
+                      {{9, 0x11FF}, ""},
+                      {{9, 0x1301}, ""},
+                      {{9, 0x3101}, ""},
+                      {{0xB, 0x1101}, ""},
+                      {{0x28, 1}, ""},
+                      {{0x28, 2}, ""}});
+    const Tag exclusions[]{{8, 2}, {0x28, 0}};
+    std::string expected;
+    for (const Tag tag : {Tag{8, 1}, {9, 0x13}, {9, 0x1301}, {9, 0x3101}, {0xB, 0x1101}})
+        expected += x.Text(tag, "LO", "");
+    EXPECT_EQ(WrittenBy([&](File& file) {
+                  set.Write(file, false, exclusions, Tag{9, 0x11});
+              }),
+              expected);
+}
+
+TEST(WriterOutput, FullDeviceFailsTheWrite) {
+    for (const size_t size : {2, 1 << 20}) {
+        CInfosDicomList set;
+        set.InsertSorted(CElementOB{Type3, tags::kPixelData, size, {}});
+        CDicomTypeFile file;
+        ASSERT_TRUE(file.Open("/dev/full", File::Mode::Create));
+        EXPECT_FALSE(set.Write(file));
+    }
+}
+
+class Deferred : public testing::Test {
+protected:
+    const DicomBytes& b = kBigEndianBytes;
+    const std::string bytes = b.WholeFile(b.Text(tags::kImageComments, "LT", "note") +
+                                          b.Element(tags::kPixelData, "OW", b.Words({1, 2})));
+    CInfosDicomList set = Parse(bytes);
+
+    void Defer(uint32_t pixelLength) {
+        dynamic_cast<CElementLT&>(*set.Find(tags::kImageComments)->element)
+            .DeferValue(bytes.find("note"), 4);
+        dynamic_cast<CElementOW&>(*set.Find(tags::kPixelData)->element)
+            .DeferValue(bytes.size() - 4, pixelLength);
+    }
+
+    bool Writes() {
+        bool written = false;
+        WrittenBy([&](File& file) { written = set.Write(file); });
+        return written;
+    }
+};
+
+TEST_F(Deferred, ValuesAreLoadedOnRequestOrWhenWritten) {
+    Defer(4);
+    EXPECT_EQ(Written(set), bytes);
+
+    CDicomTypeFile source = OpenBytes(bytes);
+    set.LoadDeferredValues(source);
+    EXPECT_EQ(set.FindAs<CElementLT>(tags::kImageComments)->GetValue(), "note");
+    EXPECT_THAT(set.FindAs<CElementOW>(tags::kPixelData)->GetWords(), ElementsAre(1, 2));
+    EXPECT_EQ(set.FindElement(tags::kPixelData)->GetDeferredOffset(), 0);
+}
+
+TEST_F(Deferred, ValueThatCannotBeReadFailsTheWrite) {
+    Defer(6);
+    EXPECT_FALSE(Writes());
+    EXPECT_TRUE(ShownMessages().empty());
+}
+
+TEST_F(Deferred, MissingSourceFileIsReported) {
+    Defer(4);
+    std::filesystem::remove(set.GetSourcePath());
+    EXPECT_FALSE(Writes());
+    EXPECT_THAT(ShownMessages(),
+                ElementsAre(Message{"Erreur à l'ouverture du fichier référençant un éléméent LT",
+                                    "Error"}));
+}
+
+}  // namespace
+}  // namespace odentra::test

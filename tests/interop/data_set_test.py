@@ -1,0 +1,167 @@
+"""Data sets made by pydicom and DCMTK go through our reader and writer and back to both."""
+
+import itertools
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+import numpy as np
+import pydicom
+from pydicom.dataset import Dataset, FileMetaDataset
+from pydicom.encaps import generate_pixel_data_frame
+
+DRIVER = Path(os.environ["ODENTRA_BIN"]) / "odentra-driver"
+
+
+def item_of(**attributes):
+    item = Dataset()
+    for keyword, value in attributes.items():
+        setattr(item, keyword, value)
+    return item
+
+
+def every_vr():
+    """One element of each VR that has a class, and the values whose written size differs."""
+    data = item_of(
+        RetrieveAETitle=["FIRST", "SECOND"], PatientAge="042Y", FrameIncrementPointer=[0x00181063],
+        ImageType=["ORIGINAL", "PRIMARY", "", "X"], StudyDate="20240309",
+        PixelSpacing=["0.0819", "1e-1"], AcquisitionDateTime="20240309123005.5+0100",
+        SingleCollimationWidth=1 / 3, RecommendedDisplayFrameRateInFloat=12.5, InstanceNumber="-7",
+        Manufacturer="Odd", ImageComments="two\r\nlines \\ here", PatientName="DOE^JANE^^^",
+        OtherPatientNames=["A^B", "C^D^E^F^G"], StationName="ROOM 1", ReferencePixelX0=-70000,
+        PixelIntensityRelationshipSign=-1, DerivationDescription="odd", StudyTime="123005.12",
+        SOPInstanceUID="1.2.3", SimpleFrameList=[1, 0xFFFFFFFE], LUTDescriptor=[3, 258, 16],
+        ICCProfile=b"\x01\x02\x03\x04", RedPaletteColorLookupTableData=b"\x01\x02\x03\x04",
+        PatientID="", ReferencedStudySequence=[])
+    data["LUTDescriptor"].VR = "US"
+    data.add_new(0x00180060, "DS", "  70    ")
+    data.add_new(0x00090010, "LO", "ANOTHER MAKER")
+    data.add_new(0x00091001, "UN", b"\x01\x02\x03\x04")
+    return data
+
+
+def image():
+    data = every_vr()
+    inner = every_vr()
+    inner.ReferencedImageSequence = [every_vr(), Dataset()]
+    data.SourceImageSequence = [inner, item_of(Rows=3)]
+    data.update(item_of(
+        SOPClassUID="1.2.840.10008.5.1.4.1.1.7", SamplesPerPixel=1, Rows=61, Columns=67,
+        PhotometricInterpretation="MONOCHROME2", BitsAllocated=16, BitsStored=16, HighBit=15,
+        PixelRepresentation=0))
+    data.add_new("PixelData", "OW", np.random.default_rng(1).bytes(61 * 67 * 2))
+    return data
+
+
+def values_of(data):
+    """What a rewrite must keep: all but padding, empty sequences and group lengths."""
+    values = {}
+    for element in data:
+        if element.tag.element == 0 or (element.VR == "SQ" and not element.value):
+            continue
+        if element.VR == "SQ":
+            value = [values_of(item) for item in element.value]
+        elif element.VR == "PN" and element.VM == 1:
+            value = str(element.value).rstrip("^")
+        else:
+            value = element.value
+        values[element.tag] = (element.VR, value)
+    return values
+
+
+def warnings_of(path):
+    """DCMTK remarks on a sequence that it does not know; it has nothing else to say of ours."""
+    return subprocess.run(["dcmdump", path], capture_output=True, check=True).stderr
+
+
+class DataSetTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def save(self, data, implicit=False):
+        data.file_meta = FileMetaDataset()
+        data.file_meta.TransferSyntaxUID = "1.2.840.10008.1.2" + ("" if implicit else ".1")
+        data.file_meta.SourceApplicationEntityTitle = "AB  "
+        data.is_implicit_VR, data.is_little_endian = implicit, True
+        path = self.folder / "source.dcm"
+        data.save_as(path, write_like_original=False)
+        return path
+
+    def convert(self, source, *command):
+        target = self.folder / "converted.dcm"
+        subprocess.run([*command, source, target], check=True)
+        return target
+
+    def run_driver(self, source, target):
+        run = subprocess.run([DRIVER, "dataset", source, target], capture_output=True, timeout=60)
+        status = json.loads(run.stdout)["status"]
+        self.assertEqual(run.returncode, 1 if status else 0)
+        return status
+
+    def rewrite(self, source):
+        """Gives the source and its rewritten form, which must be sound and stable."""
+        first, second = self.folder / "first.dcm", self.folder / "second.dcm"
+        self.assertEqual(self.run_driver(source, first), 0)
+        self.assertEqual(warnings_of(first), warnings_of(source))
+        self.assertEqual(self.run_driver(first, second), 0)
+        # An empty sequence of undefined length first gets the length 0, and is dropped only then.
+        if all(element.value for element in pydicom.dcmread(first).iterall() if element.VR == "SQ"):
+            self.assertEqual(first.read_bytes(), second.read_bytes())
+        return pydicom.dcmread(source), pydicom.dcmread(first)
+
+    def assert_rewritten_alike(self, source):
+        before, after = self.rewrite(source)
+        self.assertEqual(values_of(after.file_meta), values_of(before.file_meta))
+        self.assertEqual(values_of(after), values_of(before))
+
+    def test_every_vr_survives_in_every_encoding(self):
+        source = self.save(image())
+        self.assert_rewritten_alike(source)
+        for options in itertools.product(("+ti", "+te", "+tb"), ("+e", "-e"), ("+g", "-g")):
+            with self.subTest(options=options):
+                self.assert_rewritten_alike(self.convert(source, "dcmconv", *options))
+
+    def test_awkward_sequences_survive(self):
+        for implicit, open_sequence, open_items in itertools.product((False, True), repeat=3):
+            data = image()
+            data.ReferencedImageSequence = [item_of(InstanceNumber=i) for i in range(101)]
+            data.add_new(0x00091002, "SQ", [item_of(Rows=8, SourceImageSequence=[item_of(Rows=4)])])
+            for element in data.iterall():
+                if element.VR == "SQ":
+                    element.is_undefined_length = open_sequence
+                    for item in element.value:
+                        item.is_undefined_length_sequence_item = open_items
+            with self.subTest(implicit=implicit, sequence=open_sequence, items=open_items):
+                self.assert_rewritten_alike(self.save(data, implicit))
+
+    def test_fragments_become_one_frame(self):
+        source = self.save(image())
+        for offset_table in ("+ot", "-ot"):
+            with self.subTest(offset_table=offset_table):
+                compressed = self.convert(source, "dcmcjpeg", "+e1", "+fs", "1", offset_table)
+                before, after = self.rewrite(compressed)
+                frame = next(generate_pixel_data_frame(before.PixelData, 1))
+                self.assertGreater(len(frame), 4096)
+                self.assertEqual(list(generate_pixel_data_frame(after.PixelData)), [frame])
+
+    def test_refused_files_give_their_status_and_no_output(self):
+        target = self.folder / "target.dcm"
+        source = self.save(image())
+        self.assertEqual(self.run_driver(self.convert(source, "dcmcrle"), target), 7)
+        self.assertEqual(self.run_driver(self.convert(source, "dcmconv", "+td"), target), 7)
+        self.assertEqual(self.run_driver(self.convert(source, "dcmconv", "-F"), target), 2)
+        self.assertEqual(self.run_driver(self.folder / "missing.dcm", target), 1)
+        self.assertEqual(self.run_driver(source, self.folder / "missing" / "target.dcm"), 14)
+
+        data = image()
+        data.RetrieveURL = "http://example.org/"
+        self.assertEqual(self.run_driver(self.save(data), target), 13)
+        self.assertFalse(target.exists())
+        self.assert_rewritten_alike(self.save(data, implicit=True))
+
+
+if __name__ == "__main__":
+    unittest.main()
