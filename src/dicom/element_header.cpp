@@ -127,13 +127,13 @@ std::optional<ElementHeader> ReadElementHeader(File& file, uint64_t position, En
 }
 
 bool ReadLengthField(File& file, ElementHeader& header) {
+    constexpr size_t kReservedSize = 2;
     const Endian endian = header.encoding.GetEndian();
+    const bool hasVr = !header.encoding.implicitVr && !IsItemOrDelimiter(header.tag);
     std::optional<uint32_t> length;
-    if (header.encoding.implicitVr || IsItemOrDelimiter(header.tag)) {
-        length = ReadNumber<uint32_t>(file, endian);
-    } else if (!HasLongLength(header.vr)) {
+    if (hasVr && !HasLongLength(header.vr)) {
         length = ReadNumber<uint16_t>(file, endian);
-    } else if (const auto reserved = ReadRaw<2>(file)) {
+    } else if (!hasVr || ReadRaw<kReservedSize>(file)) {
         length = ReadNumber<uint32_t>(file, endian);
     }
     if (!length) return false;

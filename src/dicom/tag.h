@@ -11,6 +11,7 @@ struct Tag {
     uint16_t group = 0;
     uint16_t element = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the generated comparison.
     friend constexpr auto operator<=>(const Tag&, const Tag&) = default;
 };
 
