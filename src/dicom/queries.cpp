@@ -7,6 +7,7 @@
 #include "dicom/dicom_file.h"
 #include "dicom/element_header.h"
 #include "dicom/elements.h"
+#include "dicom/scan_sources.h"
 #include "header/headers.h"
 #include "platform/text.h"
 
@@ -115,17 +116,8 @@ DicomResult<bool> CDicomTypeFile::ReadFlip() {
 }
 
 DicomResult<ScanSource> CDicomTypeFile::ReadAcquisitionSource() {
-    constexpr auto kSources = std::to_array<std::pair<std::string_view, ScanSource>>({
-        {"Cut and Paste", ScanSource::CutAndPaste},
-        {"Twain", ScanSource::Twain},
-        {"File Import", ScanSource::FileImport},
-        {"Digital Camera", ScanSource::DigitalCamera},
-    });
     const auto device = ReadElement<CElementLOMultiple>(tags::kSecondaryCaptureDeviceId);
-    for (const auto& [name, source] : kSources) {
-        if (EqualsIgnoringCase(device.GetText(), name)) return {DicomStatus::Ok, source};
-    }
-    return {OptionalStatus(device), ScanSource::None};
+    return {OptionalStatus(device), GetScanSourceOfText(device.GetText())};
 }
 
 DicomResult<std::string> CDicomTypeFile::ReadModelName() {

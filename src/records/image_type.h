@@ -40,6 +40,13 @@ constexpr bool IsXRay(ImageType type) {
            type == IntraOral || IsCR(type);
 }
 
+/// A radiograph that comes straight from a detector.
+constexpr bool IsDigitalXRay(ImageType type) { return IsXRay(type) && !IsCR(type); }
+
+constexpr bool IsDigitalIntraOral(ImageType type) {
+    return type == ImageType::Sensor || type == ImageType::IntraOral;
+}
+
 constexpr bool IsVisibleLight(ImageType type) {
     return type == ImageType::Camera || type == ImageType::VisibleLight;
 }

@@ -56,7 +56,8 @@ public:
     /// A palette image that is accepted has three US descriptors and three OW tables.
     CImagePixelModule(CInfosDicomList& dataSet, bool mark);
 
-    /// Compresses as the header says. A colour preview becomes an uncompressed palette image.
+    /// Compresses as the header says, except in implicit VR, which cannot hold a stream. A colour
+    /// preview becomes an uncompressed palette image.
     CImagePixelModule(const CHeader& header, ByteSpan pixels, bool implicitVr);
 
     Photometric GetPhotometricInterpretation() const;
@@ -67,9 +68,6 @@ public:
 
     /// Whether the pixel data came out of a JPEG or JPEG 2000 stream.
     bool WasDecoded() const { return decoded_; }
-
-    /// The bytes that the elements take in a file.
-    uint64_t GetEncodedSize() const;
 
 private:
     void ReadDescription(CInfosDicomList& dataSet, bool mark);

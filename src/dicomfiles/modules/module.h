@@ -52,6 +52,9 @@ public:
     /// Inserts a copy of every element, replacing those with the same tags.
     void AppendTo(CInfosDicomList& dataSet) const;
 
+    /// The bytes that the elements take in a file.
+    uint64_t GetEncodedSize() const;
+
     /// Null when the module does not hold the element.
     const CElementDICOM* Find(AttributeKey key) const;
 
@@ -89,7 +92,7 @@ protected:
     /// With `kNoPrivateBlock`, no private element is read and none can be written.
     void SetPrivateBlock(uint16_t block) { privateBlock_ = block; }
 
-    /// The first failure stays.
+    /// The first failure stays; `Ok` changes nothing.
     void Fail(ModuleStatus status);
 
     /// Copies the table's elements that the data set has. Does nothing after a failure.

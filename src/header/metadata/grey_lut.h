@@ -68,6 +68,7 @@ public:
     void SetGamma(int value) { gamma_ = IsAvailable(kGamma) ? ClampParameter(value) : 0; }
     /// Sets the plain flag, which only the curve heeds.
     void SetInverted(bool inverted) { inverted_ = inverted; }
+    bool GetInversionFlag() const { return inverted_; }
     /// Does nothing to a stored table. A table size of 0 or less keeps the present one.
     void SetParameters(const Parameters& parameters);
     /// All 0 for a stored table.

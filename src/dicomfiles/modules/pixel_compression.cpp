@@ -1,0 +1,67 @@
+#include "dicomfiles/modules/pixel_compression.h"
+
+#include "dicomfiles/codecs/pixel_codecs.h"
+#include "platform/temporary.h"
+
+namespace odentra {
+namespace {
+
+constexpr std::string_view kStreamExtension = ".jpg";
+
+struct JpegCodec {
+    decltype(&EncodeJpeg8) encode;
+    decltype(&DecodeJpeg8) decode;
+};
+
+int GetPrecision(const PixelLayout& layout) { return layout.colour ? 8 : layout.bits; }
+
+JpegCodec ChooseJpegCodec(const PixelLayout& layout) {
+    const int precision = GetPrecision(layout);
+    if (precision <= 8) return {EncodeJpeg8, DecodeJpeg8};
+    if (precision <= 12) return {EncodeJpeg12, DecodeJpeg12};
+    return {EncodeJpeg16, DecodeJpeg16};
+}
+
+CodecOptions MakeOptions(const PixelLayout& layout, int quality = kLossyQuality) {
+    return {.colour = layout.colour,
+            .quality = quality,
+            .width = layout.width,
+            .height = layout.height};
+}
+
+bool Encode(const Path& path, ByteSpan pixels, const PixelLayout& layout, CompressionMode mode) {
+    const CodecOptions lossy = MakeOptions(layout);
+    const CodecOptions lossless = MakeOptions(layout, kLosslessQuality);
+    const auto encodeJpeg = ChooseJpegCodec(layout).encode;
+    const int bits = GetPrecision(layout);
+    switch (mode) {
+        case CompressionMode::JpegLossy: return encodeJpeg(path, pixels, lossy);
+        case CompressionMode::JpegLossless: return encodeJpeg(path, pixels, lossless);
+        case CompressionMode::Jpeg2000Lossy: return EncodeJpeg2000(path, pixels, bits, lossy);
+        case CompressionMode::Jpeg2000Lossless: return EncodeJpeg2000(path, pixels, bits, lossless);
+        default: return false;
+    }
+}
+
+}  // namespace
+
+std::optional<Bytes> CompressPixels(ByteSpan pixels, const PixelLayout& layout,
+                                    CompressionMode mode) {
+    const TemporaryFile file{kStreamExtension};
+    if (!file || !Encode(file.GetPath(), pixels, layout, mode)) return std::nullopt;
+    return ReadWholeFile(file.GetPath());
+}
+
+GlobalBlock DecompressPixels(ByteSpan stream, const PixelLayout& layout) {
+    // To a decoder, a size of 0 means any size.
+    if (layout.width == 0 || layout.height == 0) return {};
+    const TemporaryFile file{kStreamExtension};
+    if (!file || !WriteWholeFile(file.GetPath(), stream)) return {};
+
+    const CodecOptions options = MakeOptions(layout);
+    auto image = DecodeJpeg2000(file.GetPath(), GetPrecision(layout), options);
+    if (!image) image = ChooseJpegCodec(layout).decode(file.GetPath(), options);
+    return image ? std::move(image->pixels) : GlobalBlock{};
+}
+
+}  // namespace odentra

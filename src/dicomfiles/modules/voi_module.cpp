@@ -1,0 +1,150 @@
+#include "dicomfiles/modules/voi_module.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "dicom/elements.h"
+#include "dicom/item_builders.h"
+#include "dicomfiles/modules/image_pixel_module.h"
+#include "dicomfiles/modules/module_writer.h"
+#include "header/metadata/grey_lut.h"
+#include "platform/file.h"
+#include "platform/numbers.h"
+
+namespace odentra {
+namespace {
+
+using enum AttributeType;
+using enum Keep;
+
+constexpr std::array kCentre{Attribute{tags::kWindowCenter, Vr::DS, Type1, IfPresent}};
+constexpr std::array kWidth{Attribute{tags::kWindowWidth, Vr::DS, Type1, IfPresent}};
+constexpr std::array kVoiLut{Attribute{tags::kVoiLutSequence, Vr::SQ, Type1C, IfPresent}};
+
+constexpr int kWordBits = 16;
+
+struct LutDescriptor {
+    size_t count = 0;  // 0 stands for 65536, or as many as there are levels.
+    size_t firstMapped = 0;
+    int entryBits = 0;
+};
+
+std::optional<int> FindBitsStored(const CInfosDicomList& dataSet) {
+    const auto bits = dataSet.FindAs<CElementUSMultiple>(tags::kBitsStored);
+    if (!bits || !bits->HasValue()) return std::nullopt;
+    return bits->GetValue();
+}
+
+// All zeros when the item has none.
+LutDescriptor FindDescriptor(const CElementSequence& item) {
+    const auto values = item.FindAs<CElementUSMultiple>(tags::kLutDescriptor);
+    if (!values) return {};
+    return {values->GetValue(0), values->GetValue(1), values->GetValue(2)};
+}
+
+// Empty when the item has no data; nothing when deferred data cannot be loaded.
+std::optional<std::vector<uint16_t>> LoadLutData(const CElementSequence& item, const Path& source) {
+    const auto copy = [](auto values) {
+        return std::vector<uint16_t>(values.begin(), values.end());
+    };
+    if (const auto list = item.FindAs<CElementUSMultiple>(tags::kLutData))
+        return copy(list->GetValues());
+    if (const auto list = item.FindAs<CElementSSMultiple>(tags::kLutData))
+        return copy(list->GetValues());
+
+    auto words = item.FindAs<CElementOW>(tags::kLutData).value_or(CElementOW{});
+    if (words.GetDeferredOffset() != 0) {
+        File file;
+        if (file.Open(source, File::Mode::Read) != File::OpenResult::Opened) return std::nullopt;
+        words.LoadDeferredValue(file);
+        if (!words.IsOk()) return std::nullopt;
+    }
+    return copy(words.GetWords());
+}
+
+// Our files keep entries within the image's levels, whatever their descriptor says; other writers
+// use all 16 bits.
+void ScaleToDepth(std::span<uint16_t> entries, int bits) {
+    if (std::ranges::max(entries) >> bits == 0) return;
+    for (uint16_t& entry : entries) entry >>= kWordBits - bits;
+}
+
+// Levels before the first mapped one and after the last take the nearest entry.
+std::vector<uint16_t> SpreadOverLevels(std::span<const uint16_t> entries, size_t firstMapped,
+                                       size_t levels) {
+    std::vector<uint16_t> table(levels);
+    for (size_t level = 0; level < levels; ++level) {
+        const size_t index = std::max(level, firstMapped) - firstMapped;
+        table[level] = entries[std::min(index, entries.size() - 1)];
+    }
+    return table;
+}
+
+}  // namespace
+
+void VoiModule::ReadWindowOrVoiLut(CInfosDicomList& dataSet, bool mark, EntryBits accepted) {
+    Read(kCentre, dataSet, mark);
+    if (Has(tags::kWindowCenter)) return ReadWindowWidth(dataSet, mark);
+    Read(kVoiLut, dataSet, mark);
+    if (Has(tags::kVoiLutSequence)) ReadVoiTable(dataSet, accepted);
+}
+
+void VoiModule::ReadWindowWidth(CInfosDicomList& dataSet, bool mark) {
+    Read(kWidth, dataSet, mark);
+    if (HasValue(tags::kWindowWidth)) return;
+    if (Has(tags::kWindowWidth)) return Fail(ModuleStatus::Empty);
+
+    const auto bits = FindBitsStored(dataSet);
+    if (!bits) return Fail(ModuleStatus::BadContent);
+    const int levels = Saturate<int>(std::exp2(*bits));
+    ModuleWriter{*this, kCentre}.Integer(tags::kWindowCenter, levels / 2);
+    ModuleWriter{*this, kWidth}.Integer(tags::kWindowWidth, levels);
+}
+
+void VoiModule::ReadVoiTable(const CInfosDicomList& dataSet, EntryBits accepted) {
+    const auto bits = FindBitsStored(dataSet);
+    if (!bits) return Fail(ModuleStatus::BadContent);
+    const CElementSequence* item = GetSequence(tags::kVoiLutSequence)->GetItem();
+    if (!IsStorableDepth(*bits) || !item) return Fail(ModuleStatus::Unsupported);
+
+    const LutDescriptor descriptor = FindDescriptor(*item);
+    const bool storedDepthAccepted =
+        accepted == EntryBits::SixteenOrStored && (*bits == 10 || *bits == 12);
+    if (descriptor.entryBits != kWordBits &&
+        !(storedDepthAccepted && descriptor.entryBits == *bits))
+        return Fail(ModuleStatus::Unsupported);
+
+    auto entries = LoadLutData(*item, dataSet.GetSourcePath());
+    if (!entries) return Fail(ModuleStatus::ReadError);
+    const size_t levels = size_t{1} << *bits;
+    const size_t levelsMapped = levels - std::min(descriptor.firstMapped, levels - 1);
+    const size_t count = descriptor.count != 0 ? descriptor.count : levelsMapped;
+    if (entries->size() < count) return Fail(ModuleStatus::Unsupported);
+
+    // With the count 0, entries beyond the image's levels still tell how many bits they use.
+    if (descriptor.count != 0) entries->resize(count);
+    ScaleToDepth(*entries, *bits);
+    voiTable_ = SpreadOverLevels(*entries, descriptor.firstMapped, levels);
+}
+
+void VoiModule::WriteWindow(const CInfosLUTGray& lut, int bits) {
+    if (!IsStorableDepth(bits)) return Fail(ModuleStatus::BadValue);
+    const CInfosLUTGray::Window window = lut.GetWindow(int64_t{1} << bits);
+    ModuleWriter{*this, kCentre}.Integer(tags::kWindowCenter, window.centre);
+    ModuleWriter{*this, kWidth}.Integer(tags::kWindowWidth, window.width);
+}
+
+void VoiModule::WriteVoiLut(const CInfosLUTGray& lut, int bits) {
+    if (!IsStorableDepth(bits)) return Fail(ModuleStatus::BadValue);
+    CInfosLUTGray upright{lut};
+    if (upright.IsInverted()) upright.Invert();
+    std::vector<uint16_t> table(size_t{1} << bits);
+    upright.GetTable(table);
+
+    ModuleWriter out{*this, kVoiLut};
+    out.Item(tags::kVoiLutSequence, CElementSQVOILUT{table, bits, out.IsImplicitVr()});
+}
+
+}  // namespace odentra
