@@ -1,0 +1,21 @@
+// Any bytes as an annotation blob: they parse or are refused, and what parsed can be stored again.
+
+#include <cstdlib>
+
+#include "header/drawings/drawing_store.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    for (const char* version : {"1.5", "1.8", "2.0"}) {
+        odentra::CDrawingStore store;
+        store.width = 640;
+        store.height = 480;
+        store.version = version;
+        store.SetBlob({data, size});
+        store.Parse();
+        store.MirrorDrawings();
+        store.RotateDrawings(480, 640, odentra::kQuarterTurn);
+        if (!store.Serialize() || store.Blob().size() != store.ComputeBlobSize()) std::abort();
+        if (!store.Blob().empty() && !store.Parse()) std::abort();
+    }
+    return 0;
+}
