@@ -12,7 +12,8 @@ using Points = std::vector<DrawingPoint>;
 using Records = std::vector<SDrawingRecord>;
 using testing::ElementsAreArray;
 
-SDrawingRecord Record(DrawingType type, int32_t id, Points points, int16_t pen = 0, uint32_t colour = 0) {
+SDrawingRecord Record(DrawingType type, int32_t id, Points points, int16_t pen = 0,
+                      uint32_t colour = 0) {
     SDrawingRecord record;
     record.type = type;
     record.id = id;
@@ -33,7 +34,9 @@ CDrawingStore Store(const Records& records = {}, const char* version = "") {
 
 // One record of each type that has fields of its own.
 Records Samples() {
-    Records records{Record(Implant, 1, {{10, 20}}), Record(Text, 2, {{3, 4}}), Record(Circle, 3, {{5, 6}}), Record(Perpendicular, 4, {{7, 8}}), Record(Spline, 5, {{1, 2}, {3, 4}}, -2, 0x123456)};
+    Records records{Record(Implant, 1, {{10, 20}}), Record(Text, 2, {{3, 4}}),
+                    Record(Circle, 3, {{5, 6}}), Record(Perpendicular, 4, {{7, 8}}),
+                    Record(Spline, 5, {{1, 2}, {3, 4}}, -2, 0x123456)};
     records[0].implantWidth = 3.5;
     records[0].implantLength = 11;
     records[0].implantAngle = kQuarterTurn / 2;
@@ -122,7 +125,10 @@ TEST(AnnotationBlob, ReadsTheJdGeneration) {
         1,  2, 'H', 'i',  0, 0x20, 0, 0x20,  15,  7,  2,          // white text
         5,  0, 0x10, 0, 0x10,  35, 0,  110, 0,  0x78, 0xEC};      // implant
     // clang-format on
-    Records expected{Record(Rectangle, 65536, {{50, 50}, {200, 100}}, 2, 0x020000FF), Record(Arrow, 262145, {{0, 0}, {100, 25}}, 1, 0x02800000), Record(Text, 0x60000, {{100, 50}}, 0, 0x02FFFFFF), Record(Implant, 0x50000, {{50, 25}})};
+    Records expected{Record(Rectangle, 65536, {{50, 50}, {200, 100}}, 2, 0x020000FF),
+                     Record(Arrow, 262145, {{0, 0}, {100, 25}}, 1, 0x02800000),
+                     Record(Text, 0x60000, {{100, 50}}, 0, 0x02FFFFFF),
+                     Record(Implant, 0x50000, {{50, 25}})};
     expected[0].hollow = 2;
     expected[2].text = "Hi";
     expected[2].textFlag = 7;
@@ -151,7 +157,10 @@ TEST(AnnotationBlob, ReadsTheOldestGeneration) {
         4, 0, 100, 0, 200, 0, 8, 255,  0, 5, 0, 5,  0, 2, 1, 244, 0, 0,  1, 0, 0, 0,  // circle
         6, 0, 20, 0, 10, 0, 4, 255,    0, 4, 2, 188,  0, 4, 0, 200,  1, 0, 0, 0};     // stroke
     // clang-format on
-    Records expected{Record(MeasuredLine, 0xD0000, {{20, 11}, {60, 20}}, 2, 0x030201), Record(Perpendicular, 0xB0000, {{2, 1}}, 1), Record(Circle, 0x90000, {{10, 2.5}}, 1), Record(FreeHand, 0x70000, {{37, 42}}, 1)};
+    Records expected{Record(MeasuredLine, 0xD0000, {{20, 11}, {60, 20}}, 2, 0x030201),
+                     Record(Perpendicular, 0xB0000, {{2, 1}}, 1),
+                     Record(Circle, 0x90000, {{10, 2.5}}, 1),
+                     Record(FreeHand, 0x70000, {{37, 42}}, 1)};
     expected[2].radius = 2.5;
     expected[2].radiusInMillimetres = true;
     expected[2].hollow = 1;

@@ -12,15 +12,24 @@ TEST(FileNames, AreClassified) {
         const char* path;
         int kind, type;
         bool variant;
-    } cases[] = {{"/img/t000123.TIF", 2, 0, false}, {"T123a.tif", 3, 0, true},
-                 {"T123B.tif", 4, 0, false},        {"Q123.tif", 4, 0, false},
-                 {"T.tif", 2, 0, false},            {".tif", 4, 0, false},
-                 {"R12A.nsq", 0, 1, true},          {"CR12A.cr", 0, 13, true},
-                 {"A.nsq", 0, 1, true},             {"DATA.qz", 0, 0, false},
-                 {"X1A.dcm", 1, 19, false},         {"image.cqz", 4, 12, false},
-                 {"scan.SC", 0, 10, false},         {"P1.dxfp", 0, 7, false},
-                 {"CR1.crfp", 4, 0, false},         {"/cases/vol_3", 4, 17, false},
-                 {"/vol_3/x.nsq", 0, 1, false},     {"a.nsq/b", 4, 0, false},
+    } cases[] = {{"/img/t000123.TIF", 2, 0, false},
+                 {"T123a.tif", 3, 0, true},
+                 {"T123B.tif", 4, 0, false},
+                 {"Q123.tif", 4, 0, false},
+                 {"T.tif", 2, 0, false},
+                 {".tif", 4, 0, false},
+                 {"R12A.nsq", 0, 1, true},
+                 {"CR12A.cr", 0, 13, true},
+                 {"A.nsq", 0, 1, true},
+                 {"DATA.qz", 0, 0, false},
+                 {"X1A.dcm", 1, 19, false},
+                 {"image.cqz", 4, 12, false},
+                 {"scan.SC", 0, 10, false},
+                 {"P1.dxfp", 0, 7, false},
+                 {"CR1.crfp", 4, 0, false},
+                 {"/cases/vol_3", 4, 17, false},
+                 {"/vol_3/x.nsq", 0, 1, false},
+                 {"a.nsq/b", 4, 0, false},
                  {"", 4, 0, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(GetFileNameKind(c.path), FileNameKind{c.kind}) << c.path;
@@ -38,8 +47,8 @@ TEST(FileNames, CarryANumber) {
 
 TEST(FileNames, NextNameIsAboveAllUnderItsPrefix) {
     const Path folder = test::TestFolder();
-    for (const char* name : {"R7.nsq", "r12A.NSQ", "R30.txt", "CR12.cr", "VOL_50", "P2147483647.pano",
-                             "p2147483648.pano"}) {
+    for (const char* name : {"R7.nsq", "r12A.NSQ", "R30.txt", "CR12.cr", "VOL_50",
+                             "P2147483647.pano", "p2147483648.pano"}) {
         test::WriteTestFile(name, "x");
     }
     create_directory(folder / "VOL_9");

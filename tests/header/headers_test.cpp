@@ -27,10 +27,26 @@ struct Filler {
 };
 
 void FillCommonFields(SMOXImage& r, Filler& fill) {
-    fill.Texts(r.patientFamilyName, r.patientMiddleName, r.patientGivenName, r.patientNamePrefix, r.patientNameSuffix, r.patientID, r.otherPatientID1, r.otherPatientID2, r.otherPatientID3, r.patientSecondPath, r.referringPhysician, r.studyDescription, r.studyInstanceUID, r.accessionNumber, r.studyID, r.procedureStepText, r.scheduledStepDescription, r.procedureCodes[0].codeMeaning, r.scheduledStepID, r.requestedProcedureID, r.seriesNumber, r.seriesInstanceUID, r.sopInstanceUID, r.instanceNumber, r.sourceImageUID, r.performingPhysician, r.manufacturer, r.modelName, r.deviceSerialNumber, r.softwareName, r.softwareVersion, r.institutionName, r.stationName, r.privateText1, r.privateText2, r.departmentName, r.moduleVersions, r.creatorName, r.creatorVersion, r.comment, r.compressionRatio, r.imageText, r.regionCode);
-    fill.Dates(r.patientBirthDate, r.studyDate, r.seriesDate, r.calibrationDate, r.acquisitionDate, r.contentDate);
+    fill.Texts(r.patientFamilyName, r.patientMiddleName, r.patientGivenName, r.patientNamePrefix,
+               r.patientNameSuffix, r.patientID, r.otherPatientID1, r.otherPatientID2,
+               r.otherPatientID3, r.patientSecondPath, r.referringPhysician, r.studyDescription,
+               r.studyInstanceUID, r.accessionNumber, r.studyID, r.procedureStepText,
+               r.scheduledStepDescription, r.procedureCodes[0].codeMeaning, r.scheduledStepID,
+               r.requestedProcedureID, r.seriesNumber, r.seriesInstanceUID, r.sopInstanceUID,
+               r.instanceNumber, r.sourceImageUID, r.performingPhysician, r.manufacturer,
+               r.modelName, r.deviceSerialNumber, r.softwareName, r.softwareVersion,
+               r.institutionName, r.stationName, r.privateText1, r.privateText2, r.departmentName,
+               r.moduleVersions, r.creatorName, r.creatorVersion, r.comment, r.compressionRatio,
+               r.imageText, r.regionCode);
+    fill.Dates(r.patientBirthDate, r.studyDate, r.seriesDate, r.calibrationDate, r.acquisitionDate,
+               r.contentDate);
     fill.Times(r.studyTime, r.seriesTime, r.calibrationTime, r.acquisitionTime, r.contentTime);
-    fill.Numbers(r.sourceImageType, r.equipmentValue, r.deviceSubType, r.state, r.compressionMode, r.imageFlag, r.pixelSizeX, r.pixelSizeY, r.regionKind, r.regionValue2, r.regionSiteKind, r.regionLaterality, r.orientation.mirrored, r.orientation.orientationAngle, r.orientation.rotationAngle, r.filterEnabled, r.filterKind, r.filterParameter, r.headerVariant, r.annotations.imageWidth, r.annotations.imageHeight);
+    fill.Numbers(r.sourceImageType, r.equipmentValue, r.deviceSubType, r.state, r.compressionMode,
+                 r.imageFlag, r.pixelSizeX, r.pixelSizeY, r.regionKind, r.regionValue2,
+                 r.regionSiteKind, r.regionLaterality, r.orientation.mirrored,
+                 r.orientation.orientationAngle, r.orientation.rotationAngle, r.filterEnabled,
+                 r.filterKind, r.filterParameter, r.headerVariant, r.annotations.imageWidth,
+                 r.annotations.imageHeight);
     r.appliedFilterKind = r.filterKind;
     r.sourceImageFlag = 1;
     r.patientSex = "F";
@@ -42,10 +58,15 @@ void FillCommonFields(SMOXImage& r, Filler& fill) {
 }
 
 void FillXRayFields(SMOXImage& r, Filler& fill) {
-    fill.Texts(r.pixelIntensityRelationship, r.detectorManufacturer, r.detectorModel, r.detectorSerialNumber);
-    fill.Numbers(r.kV100, r.mA100, r.exposureTimeMs, r.exposureDose, r.exposureValue1, r.exposureValue2, r.colorMap, r.measurePixelSizeX, r.measurePixelSizeY, r.lutPrivateValue, r.detectorValue, r.exposureIndicator1, r.exposureIndicator2, r.exposureIndicator3, r.detectorType);
+    fill.Texts(r.pixelIntensityRelationship, r.detectorManufacturer, r.detectorModel,
+               r.detectorSerialNumber);
+    fill.Numbers(r.kV100, r.mA100, r.exposureTimeMs, r.exposureDose, r.exposureValue1,
+                 r.exposureValue2, r.colorMap, r.measurePixelSizeX, r.measurePixelSizeY,
+                 r.lutPrivateValue, r.detectorValue, r.exposureIndicator1, r.exposureIndicator2,
+                 r.exposureIndicator3, r.detectorType);
     r.lut = {1, 2, 3, true, 256, {}, true, false};
-    if (IsCR(r.imageType)) fill.Numbers(r.crProcessing.first, r.crProcessing.second, r.crProcessedFlag);
+    if (IsCR(r.imageType))
+        fill.Numbers(r.crProcessing.first, r.crProcessing.second, r.crProcessedFlag);
 }
 
 // A record with a value in every field that the header of its type carries.
@@ -71,7 +92,8 @@ SMOXImage FullRecord(ImageType type) {
     } else if (type == CRPanoramic) {
         fill.Numbers(r.crModeValue);
     } else if (type == Cephalometric) {
-        fill.Numbers(r.cephValues1[7], r.cephValues2[0], r.cephShort1, r.cephShort2, r.cephUnitCode, r.cephShort4, r.cephSide);
+        fill.Numbers(r.cephValues1[7], r.cephValues2[0], r.cephShort1, r.cephShort2, r.cephUnitCode,
+                     r.cephShort4, r.cephSide);
         r.cephShort3 = 1;
         r.cephBrightAreaMode = 2;
     } else if (IsScanned(type)) {
@@ -108,19 +130,19 @@ void ExpectCopiesCarryEveryField(ImageType type) {
 }
 
 TEST(Headers, CarryEveryFieldThroughLoadCopyAndSave) {
-ExpectCopiesCarryEveryField<CHeaderNsq>(Sensor);
-ExpectCopiesCarryEveryField<CHeaderKmv>(Camera);
-ExpectCopiesCarryEveryField<CHeaderPano>(Panoramic);
-ExpectCopiesCarryEveryField<CHeaderCeph>(Cephalometric);
-ExpectCopiesCarryEveryField<CHeaderDX>(ExtraOral);
-ExpectCopiesCarryEveryField<CHeaderIO>(IntraOral);
-ExpectCopiesCarryEveryField<CHeaderVL>(VisibleLight);
-ExpectCopiesCarryEveryField<CHeaderSC>(Scanned);
-ExpectCopiesCarryEveryField<CHeaderCR>(CR);
-ExpectCopiesCarryEveryField<CHeaderCRIO>(CRIntraOral);
-ExpectCopiesCarryEveryField<CHeaderCRPano>(CRPanoramic);
-ExpectCopiesCarryEveryField<CHeaderCRCeph>(CRCephalometric);
-EXPECT_EQ(CreateHeader(Context), nullptr);
+    ExpectCopiesCarryEveryField<CHeaderNsq>(Sensor);
+    ExpectCopiesCarryEveryField<CHeaderKmv>(Camera);
+    ExpectCopiesCarryEveryField<CHeaderPano>(Panoramic);
+    ExpectCopiesCarryEveryField<CHeaderCeph>(Cephalometric);
+    ExpectCopiesCarryEveryField<CHeaderDX>(ExtraOral);
+    ExpectCopiesCarryEveryField<CHeaderIO>(IntraOral);
+    ExpectCopiesCarryEveryField<CHeaderVL>(VisibleLight);
+    ExpectCopiesCarryEveryField<CHeaderSC>(Scanned);
+    ExpectCopiesCarryEveryField<CHeaderCR>(CR);
+    ExpectCopiesCarryEveryField<CHeaderCRIO>(CRIntraOral);
+    ExpectCopiesCarryEveryField<CHeaderCRPano>(CRPanoramic);
+    ExpectCopiesCarryEveryField<CHeaderCRCeph>(CRCephalometric);
+    EXPECT_EQ(CreateHeader(Context), nullptr);
 }
 
 // A round trip cannot see two fields that are exchanged both ways.
@@ -131,7 +153,8 @@ TEST(Headers, EasilyConfusedFieldsArriveUnderTheirOwnNames) {
     EXPECT_EQ(header.fullPath, "/patients/7/R1.nsq");
     EXPECT_EQ(header.patient.name.given, record.patientGivenName.str());
     EXPECT_EQ(header.pixelSize, (CPixelSize{record.pixelSizeX, record.pixelSizeY}));
-    EXPECT_EQ(header.measurePixelSize, (CPixelSize{record.measurePixelSizeX, record.measurePixelSizeY}));
+    EXPECT_EQ(header.measurePixelSize,
+              (CPixelSize{record.measurePixelSizeX, record.measurePixelSizeY}));
     EXPECT_EQ(header.secondPixelSize, CPixelSize{});
     EXPECT_EQ(header.equipment.processingCode, record.deviceSubType);
     EXPECT_EQ(header.ceph.centreX, record.cephShort1);
@@ -202,7 +225,10 @@ TEST(PixelSum, RowStartsWrapAt16Bits) {
 }
 
 TEST(PixelSum, ChangedPixelMarksOnlyRawRadiographs) {
-    for (const auto& [type, filtered, marked] : {std::tuple{Sensor, true, true}, {CR, false, true}, {CR, true, false}, {ExtraOral, false, false}}) {
+    for (const auto& [type, filtered, marked] : {std::tuple{Sensor, true, true},
+                                                 {CR, false, true},
+                                                 {CR, true, false},
+                                                 {ExtraOral, false, false}}) {
         SMOXImage record = RowNumberImage(type);
         record.filterForPresentation = filtered;
         CHeader header;
@@ -227,7 +253,11 @@ CHeaderCR HeaderInTestFolder(ImageType type) {
 
 TEST(DerivedImages, ProcessedCopyGetsANewNameAndIdentity) {
     test::WriteTestFile("t4.IO", "x");
-    for (const auto& [type, newType, name] : {std::tuple{Sensor, IntraOral, "T5.iofp"}, {Camera, VisibleLight, "D1.vl"}, {Panoramic, Panoramic, "P1.dxfp"}, {Cephalometric, ExtraOral, "T5.dxfp"}, {CRPanoramic, CR, "CR1.crfp"}}) {
+    for (const auto& [type, newType, name] : {std::tuple{Sensor, IntraOral, "T5.iofp"},
+                                              {Camera, VisibleLight, "D1.vl"},
+                                              {Panoramic, Panoramic, "P1.dxfp"},
+                                              {Cephalometric, ExtraOral, "T5.dxfp"},
+                                              {CRPanoramic, CR, "CR1.crfp"}}) {
         CHeaderCR header = HeaderInTestFolder(type);
         const std::string oldSeries = header.imageGroup.seriesInstanceUID;
         header.MakeProcessedCopy();

@@ -38,8 +38,9 @@ TEST(Uid, MadeInATightLoopAreDistinctAndWellFormed) {
     std::set<std::string> uids;
     for (int i = 0; i < 1100; ++i) uids.insert(MakeSeriesUID());
     EXPECT_EQ(uids.size(), 1100u);
-    EXPECT_THAT(uids, testing::Each(testing::MatchesRegex(
-                          R"(1\.3\.761\.4\.57\.2(\.(0|[1-9][0-9]{0,9})){3})")));
+    EXPECT_THAT(
+        uids,
+        testing::Each(testing::MatchesRegex(R"(1\.3\.761\.4\.57\.2(\.(0|[1-9][0-9]{0,9})){3})")));
     EXPECT_EQ(MakeDerivedUID(std::string(55, '1')), "");
     EXPECT_EQ(MakeImplementationClassUID("3.1.0"), "1.3.761.4.57.50.3.1.0");
     EXPECT_EQ(MakeImplementationClassUID("3.1 b"), "");
@@ -61,7 +62,8 @@ TEST(Patient, KeepsOnlyFoldersThatExist) {
     patient.SetImageDirectory("");
     EXPECT_EQ(patient.imageDirectory, "/");
     patient.SetImageDirectory(folder / "own/");
-    patient.SetDirectoryList({folder / "own", folder / "kept/", "", folder / "kept", folder / "gone"});
+    patient.SetDirectoryList(
+        {folder / "own", folder / "kept/", "", folder / "kept", folder / "gone"});
     EXPECT_THAT(patient.directoryList, ElementsAre(folder / "kept", folder / "gone"));
     remove(folder / "gone");
     EXPECT_THAT(CPatient{patient}.directoryList, ElementsAre(folder / "kept"));
