@@ -82,6 +82,13 @@ public:
         return std::bit_cast<T>(raw);
     }
 
+    /// The number at `position`; reading goes on behind it.
+    template <StoredNumber T>
+    T ReadAt(uint64_t position) {
+        Seek(position);
+        return Read<T>();
+    }
+
     /// A field of `width` bytes whose text ends at the first NUL, if it has one.
     std::string ReadText(size_t width) {
         const std::string_view field = AsText(Take(width));

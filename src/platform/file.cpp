@@ -67,6 +67,13 @@ size_t File::Read(std::span<uint8_t> buffer) {
     return count;
 }
 
+std::optional<Bytes> File::ReadAt(uint64_t position, uint64_t count) {
+    if (!Seek(position) || count > Remaining()) return std::nullopt;
+    Bytes bytes(count);
+    if (!ReadExactly(bytes)) return std::nullopt;
+    return bytes;
+}
+
 bool File::Write(ByteSpan bytes) {
     if (!stream_) return false;
     if (bytes.empty()) return true;

@@ -40,6 +40,10 @@ public:
     size_t Read(std::span<uint8_t> buffer);
     bool ReadExactly(std::span<uint8_t> buffer) { return Read(buffer) == buffer.size(); }
 
+    /// Exactly `count` bytes from `position`. None, with nothing allocated, when the file has
+    /// fewer.
+    std::optional<Bytes> ReadAt(uint64_t position, uint64_t count);
+
     /// A full disk may show only in `Flush` or `Close`.
     bool Write(ByteSpan bytes);
     bool Flush();
