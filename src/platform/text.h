@@ -30,6 +30,10 @@ constexpr char ToLower(char c) {
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+constexpr bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);

@@ -17,6 +17,7 @@ struct Verb {
 
 const std::vector<Verb> kVerbs{
     {"dataset", "IN OUT", RunDataset},
+    {"rewrite", "IN OUT --compression N", RunRewrite},
 };
 
 ExitCode Run(Arguments arguments) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dicomfiles/converters/converter.h"
+
+namespace odentra {
+
+/// The converter for the family's newer writers, its Mac software and all foreign writers. It also
+/// reads computed radiographs, and shows "MONOCHROME1" through the LUT, with the pixels as stored.
+class CFichierDicomToHeaderV1 final : public CFichierDicomToHeader {
+public:
+    CFichierDicomToHeaderV1(const CDicomIOD& image, const CHeader& templateHeader);
+
+private:
+    void FillModality() override;
+    void FillCommon() override;
+    void FillDX() override;
+    void FillCR();
+    void FillCRIntraOral();
+    void FillCRPano();
+    void FillCRCeph();
+
+    void FillEquipment() override;
+    void FillImageComments() override;
+    void FillAnatomicRegion() override;
+    void FillToothNumbers() override;
+    void FillOrientation() override;
+    void FillFilter() override;
+    void FillCorners();
+
+    void FillDisplay() override;
+    void FillPixelSpacing() override;
+    void FillGrayLUT() override;
+    void FillDXPrivateValue() override;
+    void FillIntensityRelationship();
+    void FillDetector();
+    void FillBodyPart();
+    /// Computed radiographs have no further values so far.
+    void FillCRExtra() {}
+};
+
+}  // namespace odentra

@@ -1,0 +1,68 @@
+#include "dicomfiles/converters/stored_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/numbers.h"
+
+namespace odentra {
+
+int LevelCount(int bits) { return 1 << std::clamp(bits, 0, 16); }
+
+float ToFloat(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -kLargest, kLargest));
+}
+
+std::optional<double> ReadLossyRatio(const Attributes& image) {
+    if (!image.IsOn(tags::kLossyImageCompression)) return std::nullopt;
+    return image.Number(tags::kLossyImageCompressionRatio).value_or(0);
+}
+
+std::string FormatRatio(double ratio) {
+    return (ratio < 0 ? "-" : "+") + FormatFixed(std::abs(ratio), 10);
+}
+
+CInfosLUTGray ReadLutParameters(const Attributes& module) {
+    return CInfosLUTGray{{.brightness = module.Integer(PrivateElement::Brightness).value_or(0),
+                          .contrast = module.Integer(PrivateElement::Contrast).value_or(0),
+                          .gamma = module.Integer(PrivateElement::Gamma).value_or(0),
+                          .inverted = module.IsOn(PrivateElement::Inverted)}};
+}
+
+std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, int bits, bool inverted) {
+    const auto centre = module.Integer(tags::kWindowCenter);
+    const auto width = module.Integer(tags::kWindowWidth);
+    if (!centre || !width) return std::nullopt;
+    return CInfosLUTGray(*centre, *width, LevelCount(bits), inverted);
+}
+
+CInfosLUTGray MakeTableLut(std::span<const uint16_t> table, bool inverted) {
+    CInfosLUTGray lut;
+    lut.SetTable(table);
+    if (inverted) lut.Invert();
+    return lut;
+}
+
+SColorAdjustment ReadColorAdjustment(const Attributes& module) {
+    const auto value = [&module](PrivateElement key) { return module.Integer(key).value_or(0); };
+    return {{value(PrivateElement::ColourValue1), value(PrivateElement::ColourValue2),
+             value(PrivateElement::ColourValue3), value(PrivateElement::ColourValue4),
+             value(PrivateElement::ColourValue5)},
+            {module.IsOn(PrivateElement::ColourFlag1), module.IsOn(PrivateElement::ColourFlag2)}};
+}
+
+void ReadSensorState(const Attributes& module, std::optional<SensorPair> substitute,
+                     CInfosNsq& sensor) {
+    if (const auto mode = module.Integer(PrivateElement::SensorMode)) sensor.SetSensorMode(*mode);
+    SensorPair pair = sensor.GetSensorPair();
+    if (module.Take(PrivateElement::SensorFirstValue, pair.first) && substitute)
+        pair.first = substitute->first;
+    if (module.Take(PrivateElement::SensorSecondValue, pair.second) && substitute) {
+        pair.second = substitute->second;
+    }
+    sensor.SetSensorPair(pair.first, pair.second);
+}
+
+}  // namespace odentra

@@ -1,0 +1,115 @@
+// Writing a native image on top of the elements of its template file.
+
+#include <vector>
+
+#include "dicomfiles/modules/dicom_iod.h"
+#include "dicomfiles/native_file_access.h"
+#include "header/headers.h"
+
+namespace odentra {
+namespace {
+
+NativeStatus ReadTemplate(const Path& path, CInfosDicomList& dataSet) {
+    if (path.empty()) return NativeStatus::Ok;
+    CDicomTypeFile file;
+    if (!file.Open(path)) return NativeStatus::CannotOpenTemplate;
+    const DicomStatus status = dataSet.Read(file);
+    if (status == DicomStatus::NoDicomMark) return NativeStatus::NotWritable;
+    if (status != DicomStatus::Ok) return NativeStatus::BadTemplate;
+    dataSet.LoadDeferredValues(file);
+    return NativeStatus::Ok;
+}
+
+void SetCompressionMode(CHeader& header, CompressionMode mode) {
+    header.imageInfo.SetCompression(mode, header.imageInfo.GetCompression().ratio);
+}
+
+// Lossy JPEG ends at 12 bits, and all compressed syntaxes are explicit VR little endian. A file has
+// one syntax, so an icon is either compressed as its image is or not at all.
+void ChooseCompression(CHeader& header, CHeader* iconHeader, Encoding encoding) {
+    CompressionMode mode = header.imageInfo.GetCompression().mode;
+    if (mode == CompressionMode::JpegLossy && header.bitsPerSample > 12) {
+        mode = CompressionMode::JpegLossless;
+    }
+    if (encoding != Encoding{}) mode = CompressionMode::None;
+    SetCompressionMode(header, mode);
+    if (iconHeader && iconHeader->imageInfo.GetCompression().mode != CompressionMode::None) {
+        SetCompressionMode(*iconHeader, mode);
+    }
+}
+
+// The template's elements that would contradict the new image.
+std::vector<Tag> ChooseExclusions(const CHeader& header, const CImageIE& image, uint16_t block) {
+    std::vector<Tag> excluded;
+    const auto exclude = [&excluded](std::initializer_list<Tag> list) {
+        excluded.insert(excluded.end(), list);
+    };
+    const bool processed = header.filter.filtered;
+    const bool hasIcon = image.generalImage->Has(tags::kIconImageSequence);
+    if (!hasIcon) exclude({tags::kIconImageSequence});
+
+    const auto* plate = IsCR(header.imageType) ? dynamic_cast<const CHeaderCR*>(&header) : nullptr;
+    const DicomModule* voi = image.dxImage.get();
+    if (plate) voi = image.crImage.get();
+    const bool dropsBoth = plate ? processed && plate->crFlag : !processed;
+    if (dropsBoth || (voi && voi->Has(tags::kWindowCenter))) exclude({tags::kVoiLutSequence});
+    if (dropsBoth || (voi && voi->Has(tags::kVoiLutSequence))) {
+        exclude({tags::kWindowCenter, tags::kWindowWidth});
+    }
+    if (plate) return excluded;
+
+    if (!processed || hasIcon) exclude({tags::kBodyPartExamined, tags::kViewPosition});
+    if (processed) return excluded;
+    const auto ours = [block](AttributeKey key) { return key.GetTag(block); };
+    if (IsVisibleLight(header.imageType)) exclude({ours(PrivateElement::RegionSequence)});
+    if (IsVisibleLight(header.imageType) || header.teeth.empty()) {
+        exclude({ours(PrivateElement::ToothSequence)});
+    }
+    return excluded;
+}
+
+// The output is usually the template itself, so it is replaced only once the new file is whole.
+NativeStatus WriteFile(const Path& path, CInfosDicomList& dataSet, std::span<const Tag> excluded,
+                       std::optional<Tag> droppedBlock) {
+    bool opened = false;
+    const bool written = ReplaceFile(path, [&](const Path& draft) {
+        CDicomTypeFile file;
+        opened = file.Open(draft, File::Mode::Create);
+        return opened && dataSet.Write(file, /*withPreamble=*/true, excluded, droppedBlock) &&
+               file.Close();
+    });
+    if (written) return NativeStatus::Ok;
+    return opened ? NativeStatus::WriteError : NativeStatus::CannotOpen;
+}
+
+NativeStatus WriteImage(CHeader& header, std::span<uint8_t> pixels, Icon icon) {
+    if (header.state == ImageState::Preview) return NativeStatus::NotWritable;
+    CInfosDicomList dataSet;
+    if (const NativeStatus status = ReadTemplate(header.patient.secondPath, dataSet);
+        status != NativeStatus::Ok) {
+        return status;
+    }
+    const uint16_t block = dataSet.ReservePrivateBlock(kPrivateGroup);
+    ChooseCompression(header, icon.header, dataSet.GetEncoding());
+    if (header.imageInfo.acquisition.FormatDate().empty()) header.imageInfo.acquisition.SetNow();
+
+    const CDicomIOD image{header, pixels, icon, block, dataSet.GetEncoding()};
+    if (!image.IsOk()) return NativeStatus::BadHeader;
+    image.AppendTo(dataSet);
+
+    std::optional<Tag> droppedBlock;
+    if (header.filter.filtered) droppedBlock = Tag{kPrivateGroup, block};
+    return WriteFile(header.fullPath, dataSet, ChooseExclusions(header, *image.image, block),
+                     droppedBlock);
+}
+
+}  // namespace
+
+NativeStatus nWriteImage(CHeader& header, std::span<uint8_t> pixels, CHeader* iconHeader,
+                         std::span<const uint8_t> iconPixels) {
+    return WithoutThrowing(NativeStatus::WriteError, [&] {
+        return WriteImage(header, pixels, {iconHeader, iconPixels});
+    });
+}
+
+}  // namespace odentra

@@ -1,0 +1,199 @@
+// Files of older, newer and foreign writers: made by changing one of ours.
+
+#include <gtest/gtest.h>
+
+#include "dicomfiles/converters/converter_factory.h"
+#include "support/native_images.h"
+#include "support/sandbox.h"
+
+namespace odentra::test {
+namespace {
+
+using enum ImageType;
+
+constexpr Tag kOurCreator{kPrivateGroup, kFirstPrivateBlock};
+
+Path Written(NativeImage image) {
+    EXPECT_EQ(image.Write(), NativeStatus::Ok);
+    return image.GetPath();
+}
+
+TEST(OtherWriters, NamesAndVersionChooseTheConverter) {
+    using enum Creator;
+    const struct {
+        std::string_view implementation, software, classUID;
+        WriterIdentity expected;
+    } cases[] = {
+        {"QZ_6_13", "QZ 6.13 b", "9.50.6.13.0.0", {Windows, "QZ", "6.13", "QZ", "6.13 b", true}},
+        {"QZ_6_0", "QZ", "9.50.1.0.4.0", {Windows, "QZ", "6.0", "", "", false}},
+        {"BELVIX WINDOWS 5", "x", "9.1.0.4.0", {Windows, "QZ", "6", "QZ", "5", false}},
+        {"BELVIX WINDOWS 5", "x", "9.1.0.5.0", {Windows, "QZ", "6", "QZ", "5", true}},
+        {"QZ", "2", "9.0.1.0.0", {Windows, "QZ", "2", "QZ", "2", true}},
+        {"QZ", "2", "0.4.0", {Windows, "QZ", "2", "QZ", "2", true}},
+        {"BELVIX MAC 3", "BELVIX MAC 3. 1", "9.1.0.0.0", {Mac, "BMAC", "3", "BMAC", "3.1", true}},
+        {"MOX Toolkit", "2.0", "9.1.0.0.0", {Sdk, "MOXSDK", "2.0", "MOXSDK", "2.0", false}},
+        {"OTHER_1", "Tool 4", "9.1.0.0.0", {Foreign, "OTHER_1", "", "Tool 4", "", true}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IdentifyWriter(c.implementation, c.software, c.classUID), c.expected)
+            << c.implementation << ' ' << c.classUID;
+    }
+}
+
+TEST(OtherWriters, OnlyTheOldestWritersHaveMonochrome1PixelsInverted) {
+    for (const auto& [uid, expected] : {std::pair{"1.2.50.1.0.4.0", Bytes{0xFA, 0x0F, 0x4F, 0x05}},
+                                        {"1.2.50.1.0.5.0", Bytes{0x05, 0x00, 0xB0, 0x0A}}}) {
+        const Path path = Written(MakeNativeImage(ExtraOral, 12, 1, 2, 1));
+        DicomEditor{path}
+            .Text(tags::kPhotometricInterpretation, "MONOCHROME1")
+            .Text(tags::kImplementationClassUid, uid);
+        EXPECT_EQ(ReadNativeImage(path, ExtraOral).pixels, expected);
+    }
+}
+
+TEST(OtherWriters, OldestWritersGiveTheirRatioButNoPlates) {
+    NativeImage image = MakeNativeImage(ExtraOral);
+    image.header->imageInfo.SetCompression(CompressionMode::JpegLossy, "10");
+    const Path path = Written(std::move(image));
+    DicomEditor{path}.Text(tags::kImplementationClassUid, "1.1.0.0.0");
+    EXPECT_EQ(ReadNativeImage(path, ExtraOral).header->imageInfo.compression.ratio,
+              "+10.0000000000");
+
+    const Path plate = Written(MakeNativeImage(CR));
+    DicomEditor{plate}.Text(tags::kImplementationClassUid, "1.1.0.0.0");
+    EXPECT_EQ(ReadNativeImage(plate, CR).status, NativeStatus::ReadError);
+}
+
+TEST(OtherWriters, ForeignMonochrome1IsShownInvertedAndNoDateIsInvented) {
+    for (const ImageType type : {Scanned, Panoramic, CR}) {
+        const Path path = Written(MakeNativeImage(type));
+        DicomEditor{path}
+            .Remove(kOurCreator)
+            .Remove(tags::kVoiLutSequence)
+            .Remove(tags::kAcquisitionDate)
+            .Remove(tags::kDateOfSecondaryCapture)
+            .Text(tags::kPhotometricInterpretation, "MONOCHROME1");
+        NativeImage read = ReadNativeImage(path, type);
+        ASSERT_EQ(read.status, NativeStatus::Ok);
+        EXPECT_TRUE(read.header->filter.filtered);
+        EXPECT_TRUE(
+            (type == Scanned ? read.As<CHeaderSC>().lut : read.As<CHeaderDX>().lut).IsInverted());
+        EXPECT_EQ(read.header->imageInfo.acquisition.FormatDate(), "");
+        EXPECT_EQ(read.Write(), NativeStatus::Ok);
+    }
+}
+
+TEST(OtherWriters, TeethMayBeNamedByJawSideAndKind) {
+    const auto coded = [](std::string_view code) {
+        CElementSHMultiple value{AttributeType::Type1, tags::kCodeValue, Encoding{}};
+        value.SetValue(code);
+        CElementSequence item;
+        item.InsertSorted(value);
+        return item;
+    };
+    CElementSQ modifiers{AttributeType::Type3, tags::kAnatomicRegionModifierSequence, Encoding{}};
+    modifiers.SetValue({coded("T-5100A"), CElementSequence{}, coded("T-51007")});
+    CElementSequence maxilla = coded("T-11170");
+    maxilla.InsertSorted(modifiers);
+
+    const Path path = Written(MakeNativeImage(IntraOral));
+    DicomEditor{path}
+        .Remove(tags::kPrimaryAnatomicStructureSequence)
+        .Set<CElementSQ>(tags::kAnatomicRegionSequence, std::vector{maxilla})
+        .Text(tags::kImageLaterality, "R");
+    const NativeImage read = ReadNativeImage(path, IntraOral);
+    ASSERT_EQ(read.header->teeth.size(), 2U);
+    EXPECT_EQ(read.header->teeth[0].GetNumber() + read.header->teeth[1].GetNumber(), "1613");
+    EXPECT_EQ(read.header->region.laterality, Laterality::Right);
+}
+
+TEST(OtherWriters, EveryColourLayoutBecomesInterleavedRgb) {
+    const struct {
+        std::string_view photometric;
+        uint16_t samples, planar, allocated;
+        Bytes stored;
+    } cases[] = {
+        {"RGB", 3, 1, 8, {1, 4, 2, 5, 3, 6}},
+        {"RGB", 3, 1, 16, {1, 0, 4, 0, 2, 0, 5, 0, 3, 0, 6, 0}},
+        {"ARGB", 4, 0, 8, {9, 1, 2, 3, 9, 4, 5, 6}},
+        {"ARGB", 4, 1, 8, {9, 9, 1, 4, 2, 5, 3, 6}},
+    };
+    for (const auto& c : cases) {
+        const Path path = Written(MakeNativeImage(VisibleLight, 8, 3, 2, 1));
+        DicomEditor{path}
+            .Text(tags::kPhotometricInterpretation, c.photometric)
+            .Number(tags::kSamplesPerPixel, c.samples)
+            .Number(tags::kPlanarConfiguration, c.planar)
+            .Number(tags::kBitsAllocated, c.allocated)
+            .Set<CElementOB>(tags::kPixelData, c.stored);
+        EXPECT_EQ(ReadNativeImage(path, VisibleLight).pixels, (Bytes{1, 2, 3, 4, 5, 6}))
+            << c.photometric;
+    }
+}
+
+TEST(OtherWriters, GreySamplesMayComeOneAWordOrAsBytePairs) {
+    using Words = std::vector<uint16_t>;
+    const Path narrow = Written(MakeNativeImage(ExtraOral, 8, 1, 3, 1));
+    DicomEditor{narrow}
+        .Number(tags::kBitsAllocated, 16)
+        .Set<CElementOW>(tags::kPixelData, Words{7, 8, 9});
+    EXPECT_EQ(ReadNativeImage(narrow, ExtraOral).pixels, (Bytes{7, 8, 9}));
+
+    const Path wide = Written(MakeNativeImage(ExtraOral, 12, 1, 2, 1));
+    DicomEditor{wide}.Set<CElementOB>(tags::kPixelData, Bytes{1, 2, 3, 4});
+    EXPECT_EQ(ReadNativeImage(wide, ExtraOral).pixels, (Bytes{1, 2, 3, 4}));
+}
+
+TEST(OtherWriters, PaletteRepeatsItsEndsAndMustHoldItsEntries) {
+    using Words = std::vector<uint16_t>;
+    const struct {
+        Words descriptor, data;
+        Bytes expected;  // for the indices 0, 10, 11 and 255
+    } cases[] = {
+        {{3, 10, 16}, {0x1100, 0x22FF, 0x3300}, {0x11, 0x11, 0x22, 0x33}},
+        {{3, 10, 8}, {0x11, 0x22, 0x33}, {0x11, 0x11, 0x22, 0x33}},
+        {{4, 254, 8}, {0x2211, 0x4433}, {0x11, 0x11, 0x11, 0x22}},
+        {{0, 0, 16}, Words(65536, 0x5500), {0x55, 0x55, 0x55, 0x55}},
+        {{256, 0, 16}, {1, 2}, {}},
+        {{2, 0, 12}, {1, 2}, {}},
+    };
+    for (const auto& c : cases) {
+        const Path path = Written(MakeNativeImage(Scanned, 8, 1, 4, 1));
+        {
+            DicomEditor editor{path};
+            editor.Text(tags::kPhotometricInterpretation, "PALETTE COLOR")
+                .Set<CElementOW>(tags::kPixelData, Words{10 << 8, 11 | 255 << 8});
+            for (const Tag tag : kPaletteDescriptorTags)
+                editor.Set<CElementUSMultiple>(tag, c.descriptor);
+            for (const Tag tag : kPaletteDataTags) editor.Set<CElementOW>(tag, c.data);
+        }
+        const NativeImage read = ReadNativeImage(path, Scanned);
+        EXPECT_EQ(read.status, c.expected.empty() ? NativeStatus::ReadError : NativeStatus::Ok);
+        for (size_t i = 0; i < 3 * c.expected.size(); ++i)
+            EXPECT_EQ(read.pixels[i], c.expected[i / 3]);
+    }
+}
+
+TEST(OtherWriters, PixelsLeftInTheFileAreReadInItsByteOrder) {
+    NativeImage image = MakeNativeImage(ExtraOral);
+    image.header->patient.secondPath = WriteEmptyDicomFile(kExplicitVrBigEndian);
+    ASSERT_EQ(image.Write(), NativeStatus::Ok);
+    const uint64_t offset = file_size(image.GetPath()) - image.pixels.size();
+    CInfosDicomList dataSet = ReadDataSet(image.GetPath());
+    dynamic_cast<CElementOW&>(*dataSet.Find(tags::kPixelData)->element)
+        .DeferValue(offset, static_cast<uint32_t>(image.pixels.size()));
+
+    const CDicomIOD object{ExtraOral, dataSet, false, image.GetPath()};
+    const CFichierDicomToHeader converter{object, *image.header};
+    Bytes pixels(image.pixels.size());
+    EXPECT_EQ(converter.GetPixels(pixels), NativeStatus::Ok);
+    EXPECT_EQ(pixels, image.pixels);
+
+    resize_file(image.GetPath(), offset + 2);
+    EXPECT_EQ(converter.GetPixels(pixels), NativeStatus::ReadError);
+    remove(image.GetPath());
+    EXPECT_EQ(converter.GetPixels(pixels), NativeStatus::CannotOpen);
+}
+
+}  // namespace
+}  // namespace odentra::test
