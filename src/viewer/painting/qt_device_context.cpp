@@ -178,9 +178,8 @@ void QtDeviceContext::PaintShape(const QRegion& outline, const QRegion& inside) 
 QRegion QtDeviceContext::LinePixels(const PixelShapes& shapes, Point from, Point to) const {
     const int thickness = PenThickness();
     if (thickness == 1) return shapes.Hairline(ToDevice(from), ToDevice(to));
-    const QRegion stroke = shapes.Stroke(PenCentre(from), PenCentre(to), thickness);
-    if (thickness > DeviceThickness(1)) return stroke;
-    return stroke - shapes.Box(Rect::At(ToDevice(to), {thickness, thickness}));
+    // Also a thin pen on a dense screen: leaving out its last pixel would notch every curve.
+    return shapes.Stroke(PenCentre(from), PenCentre(to), thickness);
 }
 
 void QtDeviceContext::DrawLine(Point from, Point to) {
