@@ -5,6 +5,7 @@
 #include "header/legacy/tiff_lzw.h"
 #include "header/legacy/tiff_reader.h"
 #include "platform/bytes.h"
+#include "platform/global_block.h"
 
 namespace odentra {
 namespace {
@@ -124,10 +125,11 @@ private:
         const size_t rowBytes = info_.RowBytes();
         std::span<uint8_t> pixels = stored_;
         if (IsCompressed()) {
-            decoded_.resize(rows * rowBytes);
-            const auto length = DecodeTiffLzw(stored_, decoded_);
+            if (!decoded_) decoded_ = GlobalBlock::Allocate(rowsPerStrip_ * rowBytes);
+            if (!decoded_) return TiffStatus::OutOfMemory;
+            const auto length = DecodeTiffLzw(stored_, decoded_.As().first(rows * rowBytes));
             if (!length) return TiffStatus::OutOfMemory;
-            pixels = std::span{decoded_}.first(*length);
+            pixels = decoded_.As().first(*length);
         }
         if (pixels.size() < rows * rowBytes) return TiffStatus::ReadFailed;
 
@@ -148,7 +150,7 @@ private:
     size_t rowsPerStrip_ = 0;
     int nextRow_ = 0;
     Bytes stored_;
-    Bytes decoded_;
+    GlobalBlock decoded_;
 };
 
 }  // namespace
