@@ -1,5 +1,5 @@
 // Reads the input as a native file, the way the engine does: information first, then the image,
-// in full, as a preview and without pixels. The sample files, made small, are good seeds.
+// in full, as a preview and without pixels. native_seeds.py makes its seeds.
 
 #include "dicomfiles/native_files.h"
 #include "header/headers.h"

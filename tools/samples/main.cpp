@@ -118,10 +118,12 @@ void DescribeModality(CHeader& header, const Scene& scene) {
         panoramic->pano.programNumber = kStandardPanoramicProgram;
     } else if (auto* skull = dynamic_cast<CHeaderCeph*>(&header)) {
         skull->ceph.unitProgramCode = kLateralSkullProgram;
+        skull->ceph.leftSide = true;
         skull->ceph.primaryAngle = 90;
         header.equipment.moduleVersions = "Sample maker#1#0#Synthetic picture\\";
     } else if (auto* scan = dynamic_cast<CHeaderSC*>(&header)) {
         scan->scanSource = ScanSource::Twain;
+        header.equipment.softwareVersion.clear();  // here it would be the scanner's
     }
 }
 
@@ -171,7 +173,7 @@ bool WriteAll(const Path& folder) {
     // The viewer refuses a name with the letter a before its dot.
     using enum ImageType;
     const Sample samples[] = {
-        {"sensor.nsq", Sensor, periapical, "Quenz NSQ 5827", 1},
+        {"sensor.nsq", Sensor, periapical, "Quenz NSQ 4271", 1},
         {"intraoral.io", IntraOral, periapical, "Generic sensor"},
         {"extraoral.dx", ExtraOral, panoramic, "Generic detector"},
         {"panoramic.pano", Panoramic, panoramic, "BelvixPAN"},

@@ -1,0 +1,187 @@
+"""Native files against pydicom, DCMTK, GDCM and dicom3tools, in both directions."""
+
+import json
+import os
+import re
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+import numpy as np
+import pydicom
+from pydicom import uid
+from pydicom.dataset import Dataset, FileMetaDataset
+
+BIN = Path(os.environ["ODENTRA_BIN"])
+SAMPLES = BIN.parent / "samples"
+
+PLAIN_SYNTAXES = (uid.ImplicitVRLittleEndian, uid.ExplicitVRLittleEndian, uid.ExplicitVRBigEndian)
+SOP_CLASSES = {
+    ".dx": "1.2.840.10008.5.1.4.1.1.1.1",
+    ".cr": "1.2.840.10008.5.1.4.1.1.1",
+    ".vl": "1.2.840.10008.5.1.4.1.1.77.1.4",
+    ".sc": "1.2.840.10008.5.1.4.1.1.7",
+}
+SYNTAX_OF_MODE = {
+    0: "1.2.840.10008.1.2.1",
+    2: "1.2.840.10008.1.2.4.51",
+    3: "1.2.840.10008.1.2.4.70",
+    4: "1.2.840.10008.1.2.4.91",
+    5: "1.2.840.10008.1.2.4.90",
+}
+# Where the format departs from the standard; the family's other programs expect it so.
+FORMAT_ODDITIES = "|".join(
+    (
+        "0x0009,0x1105",  # a decimal string with several dots
+        "Contribution Description",  # padded with a zero byte
+        "dataset contains invalid data values",  # the summary of those two
+        "PerformingPhysicianIdentificationSequence",  # always there and empty
+        "LookupTableData",  # 16-bit entries that use only the image's depth
+        "Element=<Laterality>",  # left out of scanned images and plates
+    )
+)
+
+
+def run(*command):
+    return subprocess.run([str(part) for part in command], capture_output=True, check=True)
+
+
+def waves(bits, colour=False):
+    """A smooth picture of odd size that uses the whole range of levels."""
+    y, x = np.mgrid[:45, :67]
+    planes = [(1 + np.sin(x / 11 + y / 7 + c)) / 2 * (2**bits - 1) for c in range(3)]
+    picture = np.dstack(planes) if colour else planes[0]
+    return picture.astype(np.uint8 if bits == 8 else np.uint16)
+
+
+def decoded(path):
+    """The pixels of a file as the independent tools see them."""
+    data = pydicom.dcmread(path)
+    syntax = data.file_meta.TransferSyntaxUID
+    if syntax.is_compressed:
+        plain = path.with_suffix(".plain")
+        if syntax == SYNTAX_OF_MODE[2]:
+            run("dcmdjpeg", "+cg", path, plain)
+        else:
+            run("gdcmconv", "--raw", path, plain)
+        data = pydicom.dcmread(plain)
+    return data.pixel_array
+
+
+class NativeFiles(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.folder = Path(folder.name)
+
+    def foreign(self, extension, pixels, bits, syntax=uid.ExplicitVRLittleEndian, **attributes):
+        data = Dataset()
+        data.file_meta = FileMetaDataset()
+        data.file_meta.TransferSyntaxUID = syntax
+        data.is_implicit_VR = syntax.is_implicit_VR
+        data.is_little_endian = syntax.is_little_endian
+        data.SOPClassUID = SOP_CLASSES[extension]
+        data.SOPInstanceUID = "1.2.3.4.5"
+        data.PatientName = "Mustermann^Erika"
+        data.Rows, data.Columns = pixels.shape[:2]
+        data.SamplesPerPixel = 3 if pixels.ndim == 3 else 1
+        data.PhotometricInterpretation = "RGB" if pixels.ndim == 3 else "MONOCHROME2"
+        if pixels.ndim == 3:
+            data.PlanarConfiguration = 0
+        data.BitsAllocated, data.BitsStored, data.HighBit = 8 * pixels.itemsize, bits, bits - 1
+        data.PixelRepresentation = 0
+        stored = pixels if syntax.is_little_endian else pixels.byteswap()
+        data.add_new("PixelData", "OB" if pixels.itemsize == 1 else "OW", stored.tobytes())
+        data.update(attributes)
+        path = self.folder / f"foreign{extension}"
+        data.save_as(path, write_like_original=False)
+        return path
+
+    def rewrite(self, source, mode=0):
+        target = self.folder / f"ours{source.suffix}"
+        command = [BIN / "odentra-driver", "rewrite", source, target, "--compression", str(mode)]
+        result = subprocess.run(command, capture_output=True, check=False)
+        self.assertEqual(json.loads(result.stdout), {"status": 0}, result.stderr)
+        return target
+
+    def test_plain_foreign_pixels_survive_in_every_syntax_and_depth(self):
+        cases = [(".dx", bits) for bits in (8, 10, 12, 14, 16)] + [(".cr", 12), (".sc", 8)]
+        for syntax in PLAIN_SYNTAXES:
+            for extension, bits in cases:
+                with self.subTest(syntax=syntax.name, extension=extension, bits=bits):
+                    pixels = waves(bits)
+                    source = self.foreign(extension, pixels, bits, syntax)
+                    ours = pydicom.dcmread(self.rewrite(source))
+                    self.assertEqual(ours.file_meta.TransferSyntaxUID, syntax)
+                    self.assertEqual(ours.PatientName.family_name, "Mustermann")
+                    # In implicit VR our 8-bit files say 16 bits allocated, yet pack their bytes.
+                    ours.BitsAllocated = 8 * pixels.itemsize
+                    np.testing.assert_array_equal(ours.pixel_array, pixels)
+
+    def test_planar_colour_and_palettes_become_interleaved_rgb(self):
+        pixels = waves(8, colour=True)
+        planes = pixels.transpose(2, 0, 1).tobytes()
+        planar = self.foreign(".vl", pixels, 8, PlanarConfiguration=1, PixelData=planes)
+        np.testing.assert_array_equal(decoded(self.rewrite(planar)), pixels)
+
+        indices = waves(8)
+        table = np.random.default_rng(1).integers(0, 65536, (256, 3), dtype=np.uint16)
+        palette = {"PhotometricInterpretation": "PALETTE COLOR"}
+        for column, name in enumerate(("Red", "Green", "Blue")):
+            palette[f"{name}PaletteColorLookupTableDescriptor"] = [256, 0, 16]
+            palette[f"{name}PaletteColorLookupTableData"] = table[:, column].tobytes()
+        ours = self.rewrite(self.foreign(".sc", indices, 8, **palette))
+        np.testing.assert_array_equal(decoded(ours), table[indices] >> 8)
+
+    def test_foreign_compression_decodes_as_its_own_tools_do(self):
+        lossless = (("dcmcjpeg", "+e1"), ("gdcmconv", "--jpeg"), ("gdcmconv", "--j2k"))
+        kinds = ((8, False), (16, False), (8, True))
+        cases = [(tool, *kind) for tool in lossless for kind in kinds]
+        cases += [(("dcmcjpeg", "+ee"), 12, False), (("dcmcjpeg", "+eb", "+cr"), 8, True)]
+        for tool, bits, colour in cases:
+            with self.subTest(tool=tool, bits=bits, colour=colour):
+                pixels = waves(bits, colour)
+                plain = self.foreign(".vl" if colour else ".dx", pixels, bits)
+                packed = plain.with_stem("packed")
+                run(*tool, plain, packed)
+                if tool not in lossless:
+                    run("dcmdjpeg", packed, plain)
+                    pixels = pydicom.dcmread(plain).pixel_array
+                np.testing.assert_array_equal(decoded(self.rewrite(packed)), pixels)
+
+    def test_our_compression_is_read_by_other_tools(self):
+        for bits, colour in ((8, False), (10, False), (12, False), (16, False), (8, True)):
+            pixels = waves(bits, colour)
+            source = self.foreign(".vl" if colour else ".dx", pixels, bits)
+            for mode in (2, 3, 4, 5):
+                with self.subTest(bits=bits, colour=colour, mode=mode):
+                    ours = self.rewrite(source, mode)
+                    written = 3 if (bits, mode) == (16, 2) else mode
+                    data = pydicom.dcmread(ours)
+                    self.assertEqual(data.file_meta.TransferSyntaxUID, SYNTAX_OF_MODE[written])
+                    lossy = written in (2, 4)
+                    self.assertEqual(data.LossyImageCompression, "01" if lossy else "00")
+                    error = np.abs(decoded(ours).astype(int) - pixels).mean()
+                    self.assertLessEqual(error, 0.05 * 2**bits if lossy else 0)
+
+    def test_every_sample_is_sound_dicom_and_survives_a_rewrite(self):
+        samples = sorted(SAMPLES.iterdir())
+        self.assertGreaterEqual(len(samples), 13)
+        for sample in samples:
+            with self.subTest(sample=sample.name):
+                self.assertEqual(run("dcmdump", sample).stderr, b"")
+                report = subprocess.run(["dciodvfy", sample], capture_output=True, check=False)
+                errors = re.findall("^Error - .*", report.stderr.decode("latin-1"), re.MULTILINE)
+                self.assertEqual([e for e in errors if not re.search(FORMAT_ODDITIES, e)], [])
+
+                before, after = pydicom.dcmread(sample), pydicom.dcmread(self.rewrite(sample))
+                self.assertEqual(before.PatientName.family_name, "SPECIMEN")
+                # The icon is made anew, with its own palette.
+                self.assertEqual(after.IconImageSequence[0].Rows, before.IconImageSequence[0].Rows)
+                del before.IconImageSequence
+                self.assertEqual([e.tag for e in before if e != after.get(e.tag)], [])
+
+
+if __name__ == "__main__":
+    unittest.main()
