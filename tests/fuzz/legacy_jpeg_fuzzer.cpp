@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "header/legacy/jpeg_decoder.h"
+#include "header/legacy/jpeg/jpeg_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace odentra;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "header/file_names.h"
-#include "header/legacy/jpeg_decoder.h"
-#include "header/legacy/packed_sensor.h"
-#include "header/legacy/rgb565_tiff.h"
-#include "header/legacy/tiff_closer.h"
+#include "header/legacy/jpeg/jpeg_decoder.h"
+#include "header/legacy/tiff/packed_sensor.h"
+#include "header/legacy/tiff/rgb565_tiff.h"
+#include "header/legacy/tiff/tiff_closer.h"
 #include "platform/folders.h"
 
 namespace odentra {

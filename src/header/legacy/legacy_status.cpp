@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "header/legacy/tiff_reader.h"
+#include "header/legacy/tiff/tiff_reader.h"
 
 namespace odentra {
 namespace {

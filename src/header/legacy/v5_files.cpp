@@ -7,7 +7,7 @@
 #include "header/legacy/basic_preview_info.h"
 #include "header/legacy/header_mapping.h"
 #include "header/legacy/legacy_image.h"
-#include "header/legacy/packed_sensor.h"
+#include "header/legacy/tiff/packed_sensor.h"
 #include "header/pixel_sum.h"
 
 namespace odentra {

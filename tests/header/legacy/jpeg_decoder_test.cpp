@@ -1,11 +1,11 @@
-#include "header/legacy/jpeg_decoder.h"
+#include "header/legacy/jpeg/jpeg_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "header/legacy/jpeg_transform.h"
+#include "header/legacy/jpeg/jpeg_transform.h"
 #include "support/legacy_files.h"
 #include "support/outside_tools.h"
 #include "support/sandbox.h"

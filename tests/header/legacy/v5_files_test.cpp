@@ -5,8 +5,8 @@
 #include <numeric>
 
 #include "header/legacy/basic_preview_info.h"
-#include "header/legacy/tiff_closer.h"
-#include "header/legacy/tiff_lzw.h"
+#include "header/legacy/tiff/tiff_closer.h"
+#include "header/legacy/tiff/tiff_lzw.h"
 #include "support/drawing_records.h"
 #include "support/legacy_files.h"
 #include "support/outside_tools.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "header/legacy/jpeg_decoder.h"
-#include "header/legacy/tiff_lzw.h"
-#include "header/legacy/tiff_reader.h"
+#include "header/legacy/jpeg/jpeg_decoder.h"
+#include "header/legacy/tiff/tiff_lzw.h"
+#include "header/legacy/tiff/tiff_reader.h"
 #include "platform/bytes.h"
 #include "platform/global_block.h"
 

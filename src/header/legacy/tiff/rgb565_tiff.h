@@ -3,7 +3,7 @@
 // The 16-bit files of the first cameras. They look like TIFF, but their directory entries lie two
 // bytes off, so they are read by fixed offsets.
 
-#include "header/legacy/tiff_reader.h"
+#include "header/legacy/tiff/tiff_reader.h"
 #include "primitives/dib.h"
 
 namespace odentra {

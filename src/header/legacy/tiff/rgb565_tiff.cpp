@@ -1,4 +1,4 @@
-#include "header/legacy/rgb565_tiff.h"
+#include "header/legacy/tiff/rgb565_tiff.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "header/legacy/tiff_closer.h"
+#include "header/legacy/tiff/tiff_closer.h"
 
 #include <chrono>
 #include <exception>

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "header/legacy/jpeg_decoder.h"
-#include "header/legacy/jpeg_transform.h"
+#include "header/legacy/jpeg/jpeg_decoder.h"
+#include "header/legacy/jpeg/jpeg_transform.h"
 #include "platform/bytes.h"
 
 namespace odentra::jpeg {

@@ -1,4 +1,4 @@
-#include "header/legacy/tiff_lzw.h"
+#include "header/legacy/tiff/tiff_lzw.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "header/legacy/jpeg_decoder.h"
+#include "header/legacy/jpeg/jpeg_decoder.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "header/legacy/jpeg_entropy.h"
-#include "header/legacy/jpeg_transform.h"
+#include "header/legacy/jpeg/jpeg_entropy.h"
+#include "header/legacy/jpeg/jpeg_transform.h"
 #include "platform/bytes.h"
 #include "platform/file.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <mutex>
 
-#include "header/legacy/tiff_reader.h"
+#include "header/legacy/tiff/tiff_reader.h"
 
 namespace odentra {
 

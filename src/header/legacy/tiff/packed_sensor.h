@@ -2,7 +2,7 @@
 
 // The files of the first sensors: 190 x 240 pixels of 6 bits, packed behind a fixed TIFF header.
 
-#include "header/legacy/tiff_reader.h"
+#include "header/legacy/tiff/tiff_reader.h"
 #include "platform/geometry.h"
 #include "primitives/dib.h"
 

@@ -1,4 +1,4 @@
-#include "header/legacy/packed_sensor.h"
+#include "header/legacy/tiff/packed_sensor.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "header/legacy/jpeg_entropy.h"
+#include "header/legacy/jpeg/jpeg_entropy.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "header/legacy/jpeg_transform.h"
+#include "header/legacy/jpeg/jpeg_transform.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "header/legacy/tiff_reader.h"
+#include "header/legacy/tiff/tiff_reader.h"
 
 #include <algorithm>
 #include <new>
