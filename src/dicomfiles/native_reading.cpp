@@ -42,24 +42,26 @@ NativeStatus ReadDescription(const Read& read, PixelDescription& description) {
     return status;
 }
 
-// Looks only at the length, and not at the icon's pixel data.
-NativeStatus CheckForPixelData(CDicomTypeFile& file) {
-    bool found = false;
+// Where the main image's pixel data stands. Its length is 0 when there is none.
+DicomResult<ElementHeader> FindPixelData(CDicomTypeFile& file) {
+    ElementHeader found;
     const bool sound = ScanElements(file, kFirstElementOffset, file.GetEncoding(),
                                     [&](const ElementHeader& header, int depth) {
                                         if (depth != 0 || header.tag != tags::kPixelData)
                                             return true;
-                                        found = header.length != 0;
+                                        found = header;
                                         return false;
                                     });
-    if (!sound) return NativeStatus::ReadError;
-    return found ? NativeStatus::Ok : NativeStatus::NoPixelData;
+    return {sound ? DicomStatus::Ok : DicomStatus::ReadError, found};
 }
 
 NativeStatus DescribeImage(CDicomTypeFile& file, PixelDescription& description) {
     const auto read = [&file](auto kind, Tag tag) { return file.ReadElement<decltype(kind)>(tag); };
     const NativeStatus status = ReadDescription(read, description);
-    return status == NativeStatus::Ok ? CheckForPixelData(file) : status;
+    if (status != NativeStatus::Ok) return status;
+    const auto pixels = FindPixelData(file);
+    if (!pixels.IsOk()) return NativeStatus::ReadError;
+    return pixels.value.length != 0 ? NativeStatus::Ok : NativeStatus::NoPixelData;
 }
 
 NativeStatus DescribeIcon(const CElementSequence& icon, PixelDescription& description,
@@ -139,12 +141,30 @@ NativeStatus ReadInformation(const Path& path, CHeaderBase& information) {
     return status == NativeStatus::Ok ? SetGeometry(description, information) : status;
 }
 
+bool IsPlainPixelData(const ElementHeader& header) {
+    return (header.vr == Vr::OB || header.vr == Vr::OW) && header.length != 0 &&
+           !header.HasUndefinedLength() && header.length % 2 == 0;
+}
+
+// Uncompressed pixels are left in the file, to be read straight into the caller's buffer: a second
+// block of their size would cost more time than all the rest.
 NativeStatus Parse(const Path& path, ImageState state, CInfosDicomList& dataSet) {
     CDicomTypeFile file;
-    if (!file.Open(path)) return NativeStatus::CannotOpen;
+    if (const NativeStatus status = OpenNativeFile(file, path); status != NativeStatus::Ok) {
+        return status;
+    }
+    const ElementHeader pixels = FindPixelData(file).value;
+    const bool defer = IsPlainPixelData(pixels);
     // The states and the load modes share their numbers.
-    return ToNativeStatus(dataSet.Read(file, /*withPreamble=*/true, 0, CInfosDicomList::kToTheEnd,
-                                       static_cast<LoadMode>(state)));
+    const LoadMode mode = defer ? LoadMode::Preview : static_cast<LoadMode>(state);
+    const DicomStatus status =
+        dataSet.Read(file, /*withPreamble=*/true, 0, CInfosDicomList::kToTheEnd, mode);
+
+    CDicomListNode* node = defer ? dataSet.Find(tags::kPixelData) : nullptr;
+    if (auto* skipped = node ? dynamic_cast<BinaryElement*>(node->element.get()) : nullptr) {
+        skipped->DeferValue(pixels.valuePosition, pixels.length);
+    }
+    return ToNativeStatus(status);
 }
 
 bool TakeHeader(CFichierDicomToHeader& converter, CHeader& header) {

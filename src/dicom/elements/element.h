@@ -96,7 +96,7 @@ public:
     void ConvertFrom(const CElementUN& unknown);
 
     /// Where in the source file a value still waits to be loaded; 0 when it is in memory. Only OB,
-    /// OW and LT can be deferred, with `DeferValue`, and no reader does so.
+    /// OW and LT can be deferred, with `DeferValue`; the parser never does so.
     virtual uint64_t GetDeferredOffset() const { return 0; }
 
     /// Loads a deferred value. A short read gives the status `ReadError`.

@@ -22,7 +22,7 @@ void ApplyPalette(IndexAt indexAt, const PaletteTables& palette, std::span<uint8
 void CopySamples(ByteSpan source, std::span<uint8_t> target, bool onePerWord) {
     if (onePerWord) {
         for (size_t i = 0; i < target.size(); ++i) target[i] = source[2 * i];
-    } else {
+    } else if (source.data() != target.data()) {
         std::copy_n(source.begin(), target.size(), target.begin());
     }
 }

@@ -18,7 +18,7 @@ inline constexpr size_t kArgbSamples = 4;
 /// Red, green and blue, each with an entry for every possible index.
 using PaletteTables = std::array<Bytes, kRgbSamples>;
 
-/// With `onePerWord`, takes the low byte of each word.
+/// With `onePerWord`, takes the low byte of each word. The source may be the target itself.
 void CopySamples(ByteSpan source, std::span<uint8_t> target, bool onePerWord = false);
 
 void ConvertPlanarToInterleaved(std::span<uint8_t> pixels);

@@ -15,7 +15,7 @@ constexpr size_t kWordIndices = 65536;
 
 bool PixelSource::SetupPixelSource(const ImageAttributes& file, const CHeader& header) {
     *this = PixelSource{monochrome1_};
-    path_ = header.patient.secondPath;
+    path_ = file.path;
     pixelCount_ = size_t{header.width} * header.height;
     bits_ = header.bitsPerSample;
     lossy_ = IsLossy(file.compression);
@@ -147,10 +147,15 @@ NativeStatus PixelSource::ExtractPaletteFromFile(std::span<uint8_t> target) cons
 
 NativeStatus PixelSource::ConvertFromFile(Conversion convert, std::span<uint8_t> target) const {
     if (Data() == nullptr || Data()->GetDeferredOffset() == 0) return NativeStatus::BadContent;
-    GlobalBlock stored = GlobalBlock::Allocate(Data()->GetValueLength());
-    if (!stored) return NativeStatus::ReadError;
-    const NativeStatus status = ReadPixelsFromFile(stored.As());
-    return status == NativeStatus::Ok ? (this->*convert)(stored.As(), target) : status;
+
+    // Grey and RGB samples that need no unpacking are converted where they land.
+    const bool inPlace = (IsMonochrome(photometric_) || photometric_ == Photometric::Rgb) &&
+                         !bytesInWords_ && Data()->GetValueLength() == target.size();
+    GlobalBlock block = GlobalBlock::Allocate(inPlace ? 0 : Data()->GetValueLength());
+    if (!block) return NativeStatus::ReadError;
+    const std::span<uint8_t> stored = inPlace ? target : block.As();
+    const NativeStatus status = ReadPixelsFromFile(stored);
+    return status == NativeStatus::Ok ? (this->*convert)(stored, target) : status;
 }
 
 NativeStatus PixelSource::ReadPixelsFromFile(std::span<uint8_t> stored) const {
