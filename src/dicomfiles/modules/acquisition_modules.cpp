@@ -5,8 +5,8 @@
 #include <string>
 
 #include "dicom/tooth_codes.h"
-#include "dicomfiles/modules/module_writer.h"
-#include "dicomfiles/modules/shared_attributes.h"
+#include "dicomfiles/modules/building/module_writer.h"
+#include "dicomfiles/modules/building/shared_attributes.h"
 #include "header/codes/unit_programs.h"
 #include "header/headers.h"
 #include "platform/numbers.h"

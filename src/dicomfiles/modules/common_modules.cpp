@@ -8,8 +8,8 @@
 #include "dicom/sop_classes.h"
 #include "dicom/tooth_codes.h"
 #include "dicomfiles/codecs/program_version.h"
-#include "dicomfiles/modules/module_writer.h"
-#include "dicomfiles/modules/shared_attributes.h"
+#include "dicomfiles/modules/building/module_writer.h"
+#include "dicomfiles/modules/building/shared_attributes.h"
 #include "header/header.h"
 #include "primitives/registry.h"
 

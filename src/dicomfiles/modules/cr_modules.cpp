@@ -3,8 +3,8 @@
 #include <array>
 
 #include "dicomfiles/modules/acquisition_modules.h"
-#include "dicomfiles/modules/module_writer.h"
-#include "dicomfiles/modules/shared_attributes.h"
+#include "dicomfiles/modules/building/module_writer.h"
+#include "dicomfiles/modules/building/shared_attributes.h"
 #include "header/headers.h"
 #include "platform/text.h"
 

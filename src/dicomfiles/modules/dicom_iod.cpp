@@ -4,8 +4,8 @@
 
 #include "dicom/data_set.h"
 #include "dicom/sop_classes.h"
-#include "dicomfiles/modules/build_step.h"
-#include "dicomfiles/modules/module_writer.h"
+#include "dicomfiles/modules/building/build_step.h"
+#include "dicomfiles/modules/building/module_writer.h"
 #include "header/header.h"
 #include "header/pixel_sum.h"
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "dicomfiles/modules/build_step.h"
+#include "dicomfiles/modules/building/build_step.h"
 #include "header/header.h"
 
 namespace odentra {

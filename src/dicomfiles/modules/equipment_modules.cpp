@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dicom/scan_sources.h"
-#include "dicomfiles/modules/module_writer.h"
-#include "dicomfiles/modules/shared_attributes.h"
+#include "dicomfiles/modules/building/module_writer.h"
+#include "dicomfiles/modules/building/shared_attributes.h"
 #include "header/headers.h"
 
 namespace odentra {

@@ -9,9 +9,9 @@
 #include "dicom/item_builders.h"
 #include "dicom/tooth_codes.h"
 #include "dicomfiles/codecs/program_version.h"
+#include "dicomfiles/modules/building/module_writer.h"
+#include "dicomfiles/modules/building/shared_attributes.h"
 #include "dicomfiles/modules/image_pixel_module.h"
-#include "dicomfiles/modules/module_writer.h"
-#include "dicomfiles/modules/shared_attributes.h"
 #include "header/headers.h"
 
 namespace odentra {

@@ -2,7 +2,7 @@
 
 #include "dicom/data_set.h"
 #include "dicom/elements.h"
-#include "dicomfiles/modules/module_writer.h"
+#include "dicomfiles/modules/building/module_writer.h"
 #include "platform/numbers.h"
 
 namespace odentra {

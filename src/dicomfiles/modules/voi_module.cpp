@@ -7,8 +7,8 @@
 
 #include "dicom/elements.h"
 #include "dicom/item_builders.h"
+#include "dicomfiles/modules/building/module_writer.h"
 #include "dicomfiles/modules/image_pixel_module.h"
-#include "dicomfiles/modules/module_writer.h"
 #include "header/metadata/grey_lut.h"
 #include "platform/file.h"
 #include "platform/numbers.h"

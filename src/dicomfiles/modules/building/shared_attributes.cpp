@@ -1,4 +1,4 @@
-#include "dicomfiles/modules/shared_attributes.h"
+#include "dicomfiles/modules/building/shared_attributes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "dicomfiles/modules/module_writer.h"
+#include "dicomfiles/modules/building/module_writer.h"
 
 #include <algorithm>
 #include <cassert>

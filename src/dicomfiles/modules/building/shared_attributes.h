@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dicom/elements/sequence.h"
-#include "dicomfiles/modules/module_writer.h"
+#include "dicomfiles/modules/building/module_writer.h"
 #include "header/headers.h"
 
 namespace odentra {

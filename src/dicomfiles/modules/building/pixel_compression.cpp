@@ -1,4 +1,4 @@
-#include "dicomfiles/modules/pixel_compression.h"
+#include "dicomfiles/modules/building/pixel_compression.h"
 
 #include "dicomfiles/codecs/pixel_codecs.h"
 #include "platform/temporary.h"

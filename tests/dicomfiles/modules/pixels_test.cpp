@@ -1,0 +1,154 @@
+#include <filesystem>
+
+#include "module_fixture.h"
+#include "support/sandbox.h"
+
+namespace odentra::test {
+namespace {
+
+using namespace tags;
+using enum ModuleStatus;
+
+constexpr Encoding kImplicit{.implicitVr = true};
+
+Picture Compressed(CompressionMode mode, int bits, int samples = 1) {
+    Picture picture{ImageType::Scanned};
+    picture.Shape(bits, samples).header->imageInfo.SetCompression(mode, "");
+    return picture;
+}
+
+Picture ColourIcon() {
+    Picture icon = Compressed(CompressionMode::JpegLossy, 8, 3);
+    icon.header->state = ImageState::Preview;
+    return icon;
+}
+
+ModuleStatus StatusOf(CInfosDicomList dataSet) {
+    return CImagePixelModule{dataSet, false}.GetStatus();
+}
+
+TEST(PixelModule, BytesAreStoredAsTheVrFormAllows) {
+    Picture picture{ImageType::Scanned};
+    picture.header->height = 1;
+    picture.Shape(8);
+    ExpectElements(picture.Write(), {{kBitsAllocated, "US 8"}, {kPixelData, "OB 1\\2\\3"}});
+    ExpectElements(picture.Write(kImplicit),
+                   {{kBitsAllocated, "US 16"}, {kHighBit, "US 7"}, {kPixelData, "OW 1\\2\\3\\0"}});
+
+    picture.header->width = 1;
+    picture.Shape(8, 3);
+    ExpectElements(picture.Write(kImplicit), {{kPhotometricInterpretation, "CS RGB"},
+                                              {kPlanarConfiguration, "US 0"},
+                                              {kPixelData, "OW 1\\1\\2\\2\\3\\3"}});
+}
+
+TEST(PixelModule, ColourIconIsAnUncompressedPaletteImage) {
+    Picture icon = ColourIcon();
+    Picture picture{ImageType::Camera};
+    CElementSequence item =
+        FirstItem(picture.Write({}, {icon.header.get(), icon.pixels}), kIconImageSequence);
+    ExpectElements(item, {{kSamplesPerPixel, "US 1"},
+                          {kPhotometricInterpretation, "CS PALETTE COLOR"},
+                          {kBluePaletteColorLookupTableDescriptor, "US 256\\0\\8"},
+                          {kPlanarConfiguration, "-"}});
+    const CImagePixelModule module{item, false};
+    ASSERT_TRUE(module.IsOk());
+    EXPECT_FALSE(module.WasDecoded());
+    EXPECT_EQ(module.GetPixelDataOB()->GetBytes().size(), 6U);
+    EXPECT_EQ(module.Get<CElementOW>(kRedPaletteColorLookupTableData)->GetWords().size(), 128U);
+
+    icon.header->height = 3;
+    EXPECT_EQ(picture.Build({}, {icon.header.get(), icon.pixels}).status, BadValue);
+}
+
+TEST(PixelModule, IconIsNotCompressedInImplicitVr) {
+    Picture icon = ColourIcon();
+    icon.Shape(8);
+    ExpectElements(CElementSQIcon{*icon.header, icon.pixels, true},
+                   {{kPixelData, "OW 1\\2\\3\\4\\5\\6"}});
+}
+
+TEST(PixelModule, PaletteNeedsAllItsElementsUnsigned) {
+    const Picture icon = ColourIcon();
+    CElementSequence item = CElementSQIcon{*icon.header, icon.pixels, false};
+    Remove(item, kGreenPaletteColorLookupTableData);
+    EXPECT_EQ(StatusOf(item), BadValue);
+    Put<CElementSSMultiple>(item, kRedPaletteColorLookupTableDescriptor, int16_t{256});
+    EXPECT_EQ(StatusOf(item), Unsupported);
+}
+
+TEST(PixelModule, DescriptionIsChecked) {
+    struct Case {
+        const char* photometric;
+        int samples, allocated, stored, highBit;
+        ModuleStatus status;
+    };
+    for (const Case& c :
+         std::initializer_list<Case>{{"MONOCHROME1", 1, 16, 14, 13, Ok},
+                                     {"MONOCHROME2", 1, 16, 16, 14, Unsupported},
+                                     {"MONOCHROME2", 1, 16, 11, 10, Unsupported},
+                                     {"MONOCHROME2", 1, 32, 16, 15, Unsupported},
+                                     {"MONOCHROME2", 3, 8, 8, 7, BadContent},
+                                     {"RGB", 1, 8, 8, 7, BadContent},
+                                     {"RGB", 4, 8, 8, 7, BadContent},
+                                     {"RGB", 3, 16, 16, 7, Absent},  // No planar flag.
+                                     {"YBR_FULL", 3, 8, 8, 7, BadContent},
+                                     {"PALETTE COLOR", 1, 16, 16, 15, Unsupported},
+                                     {"CMYK", 4, 8, 8, 7, Unsupported}}) {
+        CInfosDicomList dataSet = Picture{ImageType::Scanned}.Write();
+        Put<CElementCSMultiple>(dataSet, kPhotometricInterpretation, c.photometric);
+        PutUS(dataSet, kSamplesPerPixel, c.samples);
+        PutUS(dataSet, kBitsAllocated, c.allocated);
+        PutUS(dataSet, kBitsStored, c.stored);
+        PutUS(dataSet, kHighBit, c.highBit);
+        EXPECT_EQ(StatusOf(dataSet), c.status) << c.photometric << ' ' << c.stored;
+    }
+
+    CInfosDicomList dataSet = Picture{ImageType::Scanned}.Write();
+    Put<CElementLOMultiple>(dataSet, kPixelData, "no pixels");
+    EXPECT_EQ(StatusOf(dataSet), BadContent);
+    Put<CElementUSMultiple>(dataSet, kColumns, std::vector<uint16_t>{});
+    EXPECT_EQ(StatusOf(dataSet), Empty);
+    Remove(dataSet, kRows);
+    EXPECT_EQ(StatusOf(dataSet), Absent);
+}
+
+TEST(PixelModule, DecodedColourIsInterleavedWhateverTheFileSays) {
+    for (const auto mode : {CompressionMode::JpegLossless, CompressionMode::Jpeg2000Lossless}) {
+        Picture picture = Compressed(mode, 8, 3);
+        CInfosDicomList dataSet = picture.Write();
+        PutUS(dataSet, kPlanarConfiguration, 1);
+        const CImagePixelModule module{dataSet, false};
+        ASSERT_TRUE(module.WasDecoded());
+        EXPECT_EQ(module.GetInteger(kPlanarConfiguration), 0);
+        EXPECT_TRUE(std::ranges::equal(module.GetPixelDataOB()->GetBytes(), picture.pixels));
+    }
+}
+
+TEST(PixelModule, UndecodableStreamIsAFailureAndLeavesNoFile) {
+    const Message noPixels{"Unknown sample per pixel", "Error"};
+    const CInfosDicomList good = Compressed(CompressionMode::JpegLossless, 8).Write();
+    for (const int rows : {0, 1, 3}) {
+        CInfosDicomList otherSize = good;
+        PutUS(otherSize, kRows, rows);
+        EXPECT_EQ(StatusOf(otherSize), BadContent);
+        EXPECT_EQ(std::exchange(ShownMessages(), {}), std::vector{noPixels});
+    }
+
+    CInfosDicomList palette = good;
+    Put<CElementCSMultiple>(palette, kPhotometricInterpretation, "PALETTE COLOR");
+    EXPECT_EQ(StatusOf(palette), BadContent);
+    EXPECT_EQ(ShownMessages(),
+              (std::vector<Message>{{"Unknown photo interpretation", "Error"}, noPixels}));
+
+    Picture tooBright = Compressed(CompressionMode::Jpeg2000Lossless, 12);
+    tooBright.pixels.back() = 0xFF;
+    EXPECT_EQ(tooBright.Build().status, BadValue);
+
+    for (const auto& entry :
+         std::filesystem::directory_iterator{std::filesystem::temp_directory_path()})
+        EXPECT_NE(entry.path().extension(), ".jpg");
+}
+
+}  // namespace
+}  // namespace odentra::test

@@ -1,0 +1,172 @@
+#include <numeric>
+
+#include "module_fixture.h"
+
+namespace odentra::test {
+namespace {
+
+using namespace tags;
+using enum ModuleStatus;
+
+CDicomIOD ReadAs(ImageType type, CInfosDicomList dataSet) { return {type, dataSet, false, {}}; }
+
+CInfosDicomList WithVoiLut(int bits, std::vector<uint16_t> descriptor, std::vector<uint16_t> data) {
+    CElementSequence item;
+    Put<CElementUSMultiple>(item, kLutDescriptor, descriptor);
+    Put<CElementOW>(item, kLutData, data);
+    CInfosDicomList dataSet;
+    PutUS(dataSet, kBitsStored, bits);
+    Put<CElementSQ>(dataSet, kVoiLutSequence, std::vector{item});
+    return dataSet;
+}
+
+template <class Module = CDXImageModule>
+ModuleStatus StatusOf(CInfosDicomList dataSet) {
+    return Module{dataSet, false}.GetStatus();
+}
+
+std::vector<uint16_t> VoiTableOf(CInfosDicomList dataSet) {
+    const CDXImageModule module{dataSet, false};
+    EXPECT_EQ(module.GetStatus(), Ok);
+    return {module.GetVoiTable().begin(), module.GetVoiTable().end()};
+}
+
+TEST(ModuleReading, UnknownVrIsParsedAndAnyOtherIsAbsent) {
+    CInfosDicomList dataSet;
+    Put<CElementUN>(dataSet, {0x0009, 0x1217}, Bytes{0xFE, 0xFF, 0xFF, 0xFF});
+    Put<CElementUN>(dataSet, {0x0009, 0x1247}, Bytes{'9', '0'});
+    Put<CElementUN>(dataSet, {0x0009, 0x1243}, Bytes{1, 2, 3, 4});
+    Put<CElementLOMultiple>(dataSet, {0x0009, 0x1218}, "text");
+    const CSCImageModuleBelvix module{dataSet, kBlock, false};
+    EXPECT_EQ(module.GetInteger(PrivateElement::Brightness), -2);
+    EXPECT_EQ(module.GetDouble(PrivateElement::Rotation), 90);
+    EXPECT_EQ(module.GetDouble(PrivateElement::Rotation, 1), std::nullopt);
+    EXPECT_FALSE(module.Has(PrivateElement::ToothSequence));
+    EXPECT_FALSE(module.Has(PrivateElement::Contrast));
+}
+
+TEST(ModuleReading, WithoutABlockOtherCreatorsAreNotTakenForPrivateElements) {
+    CInfosDicomList dataSet;
+    Put<CElementLOMultiple>(dataSet, {0x0009, 0x0061}, "ANOTHER MAKER");
+    const CGeneralEquipmentModuleBelvix module{dataSet, kNoPrivateBlock, true};
+    EXPECT_FALSE(module.Has(PrivateElement::EquipmentText1));
+    EXPECT_FALSE(dataSet.GetNodes().front().mark);
+}
+
+TEST(ModuleReading, IntentOrClassDecidesWhetherPrivateImageElementsCount) {
+    constexpr ImageType kType = ImageType::ExtraOral;
+    Picture picture{kType};
+    picture.header->equipment.privateText1 = "ours";
+    CInfosDicomList dataSet = picture.Write();
+    EXPECT_TRUE(ReadAs(kType, dataSet).image->dxImage->Has(PrivateElement::Gamma));
+
+    Put<CElementCSMultiple>(dataSet, kPresentationIntentType, "FOR PRESENTATION");
+    const CDicomIOD presented = ReadAs(kType, dataSet);
+    EXPECT_TRUE(presented.presentationOrForeign);
+    EXPECT_FALSE(presented.image->dxImage->Has(PrivateElement::Gamma));
+    EXPECT_EQ(presented.equipment->generalEquipment->GetText(PrivateElement::EquipmentText1),
+              "ours");
+
+    Put<CElementCSMultiple>(dataSet, kPresentationIntentType, "FOR FUN");
+    EXPECT_EQ(ReadAs(kType, dataSet).status, BadContent);
+
+    Remove(dataSet, kPresentationIntentType);
+    EXPECT_FALSE(ReadAs(kType, dataSet).presentationOrForeign);
+    const CDicomIOD otherClass = ReadAs(ImageType::IntraOral, dataSet);
+    EXPECT_EQ(otherClass.status, Unsupported);
+    EXPECT_NE(otherClass.image, nullptr);
+
+    Remove(dataSet, {0x0009, kBlock});
+    EXPECT_TRUE(ReadAs(ImageType::Panoramic, dataSet).presentationOrForeign);
+    Remove(dataSet, kTransferSyntaxUid);
+    EXPECT_EQ(ReadAs(kType, dataSet).status, BadContent);
+}
+
+TEST(ModuleReading, ColourIsRefusedInGreyTypes) {
+    const CInfosDicomList dataSet = Picture{ImageType::Scanned}.Shape(8, 3).Write();
+    EXPECT_EQ(ReadAs(ImageType::Scanned, dataSet).status, Ok);
+    EXPECT_EQ(ReadAs(ImageType::Scanned4, dataSet).status, BadContent);
+}
+
+TEST(ModuleReading, MarkRemovesWhatWasConsumed) {
+    CInfosDicomList dataSet = Picture{ImageType::Sensor}.Write();
+    const CDicomIOD iod{ImageType::Sensor, dataSet, true, {}};
+    ASSERT_TRUE(iod.IsOk());
+    EXPECT_EQ(iod.image->imagePixel->GetInteger(kRows), 2);
+    ExpectElements(dataSet, {{kRows, "-"},
+                             {kPixelData, "-"},
+                             {PrivateElement::PixelSum, "-"},
+                             {kModality, "CS IO"},
+                             {kPixelRepresentation, "US 0"},
+                             {Tag{0x0009, kBlock}, "LO BELVIX"}});
+}
+
+TEST(ModuleReading, LossyImageNeedsItsRatio) {
+    CInfosDicomList dataSet;
+    EXPECT_EQ(CGeneralImageModule(dataSet, false).GetText(kLossyImageCompression), "00");
+    Put<CElementCSMultiple>(dataSet, kLossyImageCompression, "01");
+    EXPECT_EQ(StatusOf<CGeneralImageModule>(dataSet), Absent);
+    Put<CElementDSMultiple>(dataSet, kLossyImageCompressionRatio, "");
+    EXPECT_EQ(StatusOf<CGeneralImageModule>(dataSet), Empty);
+    Put<CElementDSMultiple>(dataSet, kLossyImageCompressionRatio, "+10.0");
+    EXPECT_EQ(StatusOf<CGeneralImageModule>(dataSet), Ok);
+}
+
+TEST(ModuleReading, WindowWithoutWidthSpansAllLevelsAndGoesBeforeAVoiLut) {
+    CInfosDicomList dataSet = WithVoiLut(12, {1, 0, 16}, {7});
+    Put<CElementDSMultiple>(dataSet, kWindowCenter, "100");
+    const CDXImageModule module{dataSet, false};
+    EXPECT_EQ(module.GetDouble(kWindowCenter), 2048);
+    EXPECT_EQ(module.GetDouble(kWindowWidth), 4096);
+    EXPECT_EQ(module.GetInteger(kPixelIntensityRelationshipSign), 1);
+    EXPECT_TRUE(module.GetVoiTable().empty());
+
+    Remove(dataSet, kBitsStored);
+    EXPECT_EQ(StatusOf(dataSet), BadContent);
+    Put<CElementDSMultiple>(dataSet, kWindowWidth, "");
+    EXPECT_EQ(StatusOf(dataSet), Empty);
+    Put<CElementDSMultiple>(dataSet, kRescaleSlope, "2");
+    EXPECT_EQ(StatusOf(dataSet), Unsupported);
+}
+
+TEST(ModuleReading, VoiLutCoversEveryLevel) {
+    std::vector<uint16_t> ramp(4096);
+    std::iota(ramp.begin(), ramp.end(), 0);
+    EXPECT_EQ(VoiTableOf(WithVoiLut(12, {0, 0, 16}, ramp)), ramp);
+
+    std::vector<uint16_t> step(1024, 30);
+    std::fill_n(step.begin(), 51, 10);
+    step[51] = 20;
+    EXPECT_EQ(VoiTableOf(WithVoiLut(10, {3, 50, 16}, {10, 20, 30, 9999})), step);
+    // True 16-bit entries are scaled to the depth.
+    EXPECT_EQ(VoiTableOf(WithVoiLut(10, {3, 50, 16}, {640, 1280, 1920})), step);
+
+    // Entries beyond the last level are dropped.
+    std::vector<uint16_t> late(256, 1);
+    late[255] = 2;
+    EXPECT_EQ(VoiTableOf(WithVoiLut(8, {3, 254, 16}, {0x0101, 0x0202, 0x0303})), late);
+    EXPECT_EQ(VoiTableOf(WithVoiLut(8, {2, 60000, 16}, {5, 6})), std::vector<uint16_t>(256, 5));
+}
+
+TEST(ModuleReading, VoiLutEntrySizesDependOnTheModality) {
+    struct Case {
+        int bits;
+        uint16_t count, entryBits;
+        ModuleStatus dx, cr;
+    };
+    for (const Case& c : std::initializer_list<Case>{{14, 2, 16, Ok, Ok},
+                                                     {12, 2, 12, Unsupported, Ok},
+                                                     {10, 2, 12, Unsupported, Unsupported},
+                                                     {8, 2, 8, Unsupported, Unsupported},
+                                                     {11, 2, 16, Unsupported, Unsupported},
+                                                     {12, 3, 16, Unsupported, Unsupported},
+                                                     {12, 0, 16, Unsupported, Unsupported}}) {
+        SCOPED_TRACE(testing::Message() << c.bits << ' ' << c.count << ' ' << c.entryBits);
+        const CInfosDicomList dataSet = WithVoiLut(c.bits, {c.count, 0, c.entryBits}, {1, 2});
+        EXPECT_EQ(StatusOf<CDXImageModule>(dataSet), c.dx);
+        EXPECT_EQ(StatusOf<CCRImageModule>(dataSet), c.cr);
+    }
+}
+
+}  // namespace
+}  // namespace odentra::test
