@@ -56,11 +56,13 @@ private:
 
 SDrawingList AnnotatePeriapical(const Picture& picture) {
     Sheet sheet{picture};
-    sheet.Add(MeasuredPolyline, kBlue, {{10.2, 9.9}, {10.4, 20.8}, {11.9, 30}});
+    sheet.Add(MeasuredPolyline, kBlue,
+              {{10.2, 9.9}, {10.4, 20.8}, {11.9, 30}});  // stored, not drawn
+    sheet.Add(MeasuredLine, kBlue, {{3.2, 9.7}, {5.3, 31.6}});
     sheet.Add(Circle, kRed, {{12.6, 31.6}}).radius = sheet.Pixels(2.2);
     sheet.Add(Rectangle, kYellow, {{19.8, 8}, {27, 13.4}});
-    sheet.Add(Text, kYellow, {{19.8, 5.6}}).text = "Filling 37";
-    sheet.Add(Angle, kBlue, {{4.4, 31}, {3.2, 9.7}, {0.8, 30}});
+    sheet.Add(Text, kYellow, {{23.4, 7}}).text = "Filling 37";
+    sheet.Add(Angle, kBlue, {{28.5, 14.6}, {24.6, 27}, {23.6, 15.4}});
     return sheet.List();
 }
 
@@ -71,9 +73,9 @@ SDrawingList AnnotatePanoramic(const Picture& picture) {
     implant.implantWidth = 4.1;
     implant.implantLength = 11.5;
     implant.implantAngle = -0.2;
-    sheet.Add(Text, kYellow, {{74, 109}}).text = "Implant 46";
+    sheet.Add(Text, kYellow, {{72, 122}}).text = "Implant 46";
     sheet.Add(Spline, kGreen, {{35, 55}, {43, 78}, {60, 97}, {82, 107}, {100, 107}});
-    sheet.Add(MeasuredLine, kBlue, {{152.8, 49}, {149.9, 75.5}});
+    sheet.Add(MeasuredLine, kBlue, {{149.2, 45.5}, {148.3, 75.5}});
     sheet.Add(Ellipse, kRed, {{170, 92}, {183, 101}});
     sheet.Add(Arrow, kRed, {{192, 113}, {182, 101}});
     return sheet.List();
@@ -90,7 +92,7 @@ SDrawingList AnnotateCephalometric(const Picture& picture) {
     sheet.Add(Point, kRed, {kSella}, "S").landmark = true;
     sheet.Add(Point, kRed, {kNasion}, "N").landmark = true;
     sheet.Add(Point, kRed, {kPointA}, "A").landmark = true;
-    sheet.Add(Angle, kBlue, {kSella, kNasion, kPointA}, "SNA");
+    sheet.Add(Angle, kBlue, {kSella, kPointA, kNasion}, "SNA");
     sheet.Add(CephPlane, kYellow, {{74, 118}, {155, 120}}, "Frankfort plane");
     sheet.Add(CephAxis, kGreen, {{170, 177}, {160, 154}}, "Upper incisor");
     sheet.Add(CephLine, kGreen, {{191, 132}, {174, 210}}, "Aesthetic line");
