@@ -11,14 +11,15 @@ namespace odentra {
 enum class FilterKind : int32_t {
     None = 0,
     Emboss = 2,
-    /// The modality's usual enhancement: sharpening, or the cephalometric bone filter.
+    /// The modality's usual sharpening.
     Enhance = 3,
-    CephEdges = 4,
+    /// The earlier number of `CephEdges`.
+    CephEdgesOld = 4,
     /// Leaves an X-ray image as it is.
     Neutral = 6,
     ColourAdjustment = 7,
-    CephMultiScale8 = 8,
-    CephMultiScale9 = 9,
+    CephBone = 8,
+    CephEdges = 9,
     AutoWindow = 10,
 };
 

@@ -33,6 +33,7 @@ public:
     /// Replaces every value. An empty date or time becomes now, an empty UID a new one.
     void Set(const ExamValues& values);
     ExamValues Get() const;
+    void ClearDateTime() { dateTime_.Clear(); }
 
 private:
     std::string referringPhysician_;

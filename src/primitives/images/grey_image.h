@@ -188,13 +188,18 @@ public:
     /// `ComputeRange`. The outermost pixels are copied.
     bool Emboss(CTImgNB& destination) const;
     /// Runs `kernel(source, destination)` from a copy of the pixels into the image's own, both as
-    /// `ImageView`s. The window stays.
+    /// `ImageView`s. The window stays. A kernel that can fail gives the result.
     template <typename Kernel>
     bool RunKernel(Kernel kernel) {
         const CTMatrix<T> source = pixels_;
         if (source.IsEmpty()) return false;
-        kernel(source.View(), pixels_.View());
-        return true;
+        const auto run = [&] { return kernel(source.View(), pixels_.View()); };
+        if constexpr (std::is_void_v<decltype(run())>) {
+            run();
+            return true;
+        } else {
+            return run();
+        }
     }
 
     // Arithmetic on two images of one size. The result has the depth of `a` and the full window.

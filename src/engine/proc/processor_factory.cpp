@@ -1,0 +1,60 @@
+#include "engine/proc/processor_factory.h"
+
+#include "engine/proc/secondary_capture_processor.h"
+
+namespace odentra {
+namespace {
+
+// `reuse` hands the record's settings to the cached processor and runs it. Without one, `create`
+// makes it, or null; one that fails to start is dropped, and the next call tries again.
+template <typename Family, typename Reuse, typename Create>
+CImgProc* ReuseOrCreate(SMOXImage& record, Reuse reuse, Create create) {
+    auto& cell = CImgProcFactory::GetCacheCell(record);
+    if (auto* cached = dynamic_cast<Family*>(cell.get())) return reuse(*cached) ? cached : nullptr;
+
+    std::unique_ptr<Family> made = create();
+    if (!made) return nullptr;
+    if (!made->Init()) made.reset();
+    Family* processor = made.get();
+    cell = std::move(made);
+    return processor;
+}
+
+}  // namespace
+
+CImgProc* CImgProcFactory::GetInstance(SMOXImage& record) {
+    const FilterKind kind = RequestedFilterKind(record);
+    if (record.state == ImageState::Preview) return GetSCProc(record, kind);
+    if (record.state != ImageState::Full) return nullptr;
+
+    switch (record.imageType) {
+        case ImageType::Generic:
+        case ImageType::Context: return nullptr;
+        default: return GetSCProc(record, kind);
+    }
+}
+
+void CImgProcFactory::ReleaseInstance(SMOXImage& record) {
+    auto& cell = GetCacheCell(record);
+    if (auto* processor = dynamic_cast<CImgProc*>(cell.get())) {
+        processor->Release();
+    } else {
+        FreePixelBuffer(record.image.pixels);
+    }
+    cell.reset();
+}
+
+CImgProc* CImgProcFactory::GetSCProc(SMOXImage& record, FilterKind kind) {
+    const auto reuse = [&](CImgSCProc& processor) {
+        processor.SetMode(kind);
+        processor.SetLevel(record.filterParameter);
+        processor.SetColorAdjustment(record.colorAdjustment);
+        return processor.ProcessImages();
+    };
+    const auto create = [&] {
+        return std::make_unique<CImgSCProc>(record, record.colorAdjustment, kind);
+    };
+    return ReuseOrCreate<CImgSCProc>(record, reuse, create);
+}
+
+}  // namespace odentra
