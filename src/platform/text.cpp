@@ -45,6 +45,10 @@ std::string Utf8ToCp1252(std::string_view text) {
     return encoded;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    return QByteArrayView{text.data(), std::ssize(text)}.isValidUtf8();
+}
+
 std::string ToUpper(std::string_view text) {
     std::string result{text};
     for (char& c : result) c = ToUpper(c);

@@ -19,6 +19,8 @@ std::string Cp1252ToUtf8(std::string_view text);
 /// A character that the code page lacks becomes "?".
 std::string Utf8ToCp1252(std::string_view text);
 
+bool IsValidUtf8(std::string_view text);
+
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr char ToUpper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

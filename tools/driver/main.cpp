@@ -15,7 +15,11 @@ struct Verb {
     ExitCode (*run)(Arguments);
 };
 
-const std::vector<Verb> kVerbs{
+constexpr Verb kVerbs[]{
+    {"open",
+     "FILE [--mode N] [--pixels OUT] [--set FIELD=INTEGER | --mirror | --rotate DEGREES | "
+     "--picture OUT]...",
+     RunOpen},
     {"dataset", "IN OUT", RunDataset},
     {"rewrite", "IN OUT --compression N", RunRewrite},
 };
