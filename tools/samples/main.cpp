@@ -1,4 +1,5 @@
-// odentra-samples FOLDER: writes one native file of each modality, all of one invented patient.
+// odentra-samples FOLDER: writes one native file of each modality, a legacy image and a full-mouth
+// series, all of one invented patient.
 
 #include <cstdio>
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include "annotations.h"
 #include "dicomfiles/native_files.h"
 #include "header/headers.h"
+#include "older_formats.h"
 #include "platform/version.h"
 #include "scenes.h"
 
@@ -31,6 +33,8 @@ struct Sample {
 
 constexpr CInfosDateTime kVisit{2024, 3, 14, 9, 26, 53};
 constexpr int kIconSide = 160;
+constexpr int kSeriesFrameSide = 320;
+constexpr int kLegacySensorSide = 800;
 constexpr uint16_t kStandardPanoramicProgram = 180;
 constexpr uint16_t kLateralSkullProgram = 194;
 constexpr SensorPair kSensorWindow{200, 3900};
@@ -42,9 +46,10 @@ Scene MakeScene(Picture picture, SDrawingList (*annotate)(const Picture&), Scene
 }
 
 // The picture at 8 bits and a fraction of its size, each pixel the mean of those it stands for.
-Picture MakeIcon(const Picture& picture) {
-    const int step = (std::max(picture.width, picture.height) + kIconSide - 1) / kIconSide;
-    Picture icon{picture.width / step, picture.height / step, picture.samples, 8};
+Picture Reduced(const Picture& picture, int longestSide) {
+    const int step = (std::max(picture.width, picture.height) + longestSide - 1) / longestSide;
+    Picture icon{picture.width / step, picture.height / step, picture.samples, 8,
+                 picture.pixelSize * step};
     std::vector<int> sums(static_cast<size_t>(icon.width) * icon.height * icon.samples);
     for (int y = 0; y < icon.height * step; ++y) {
         for (int x = 0; x < icon.width * step; ++x) {
@@ -143,7 +148,7 @@ NativeStatus Write(const Sample& sample, const Path& folder) {
     header->drawings.SetDrawings(scene.annotations);
     DescribeModality(*header, scene);
 
-    const Picture icon = MakeIcon(scene.picture);
+    const Picture icon = Reduced(scene.picture, kIconSide);
     const auto iconHeader = HeaderOf(icon, sample.type, ImageState::Preview);
     Bytes pixels = RawPixels(scene.picture);
     return nWriteImage(*header, pixels, iconHeader.get(), RawPixels(icon));
@@ -194,7 +199,10 @@ bool WriteAll(const Path& folder) {
             return false;
         }
     }
-    return true;
+    return WriteLegacySensorImage(Reduced(periapical.picture, kLegacySensorSide),
+                                  folder / "R1.TIF") &&
+           WriteFullMouthSeries(Reduced(periapical.picture, kSeriesFrameSide), "sensor.nsq", kVisit,
+                                folder / "full-mouth.fms");
 }
 
 }  // namespace
