@@ -75,13 +75,6 @@ ODENTRA_HOT_LOOP void BlendRows(const double* upper, const double* lower, int to
     }
 }
 
-// Folds any position into 0..count-1 by mirrors that repeat the end samples.
-int Reflected(int position, int count) {
-    const int64_t period = 2 * int64_t{count};
-    const int64_t phase = (position % period + period) % period;
-    return static_cast<int>(phase < count ? phase : period - 1 - phase);
-}
-
 }  // namespace
 
 bool BlockMean16(ConstGrey16 source, Grey16 destination, int factor) {

@@ -54,6 +54,13 @@ void CopyRows(std::type_identity_t<ImageView<const T>> source, ImageView<T> dest
     }
 }
 
+/// Folds any position into 0..count-1 by mirrors that repeat the end samples.
+inline int Reflected(int position, int count) {
+    const int64_t period = 2 * int64_t{count};
+    const int64_t phase = (position % period + period) % period;
+    return static_cast<int>(phase < count ? phase : period - 1 - phase);
+}
+
 /// A zeroed work image that owns its pixels. Without memory it has none, and fails `SameSize`.
 template <typename T>
 class ScratchImage : public ImageView<T> {
