@@ -1,5 +1,6 @@
 #include "engine/proc/processor_factory.h"
 
+#include "engine/proc/ceph_processors.h"
 #include "engine/proc/secondary_capture_processor.h"
 
 namespace odentra {
@@ -30,6 +31,8 @@ CImgProc* CImgProcFactory::GetInstance(SMOXImage& record) {
     switch (record.imageType) {
         case ImageType::Generic:
         case ImageType::Context: return nullptr;
+        case ImageType::Cephalometric:
+        case ImageType::CRCephalometric: return GetCephProc(record, kind);
         default: return GetSCProc(record, kind);
     }
 }
@@ -42,6 +45,24 @@ void CImgProcFactory::ReleaseInstance(SMOXImage& record) {
         FreePixelBuffer(record.image.pixels);
     }
     cell.reset();
+}
+
+CImgProc* CImgProcFactory::GetCephProc(SMOXImage& record, FilterKind kind) {
+    const auto reuse = [&](CImgCEPHProcBase& processor) {
+        processor.SetMode(kind);
+        if (auto* plate = dynamic_cast<CImgCRCEPHProc*>(&processor)) {
+            plate->SetCRProcessing(record.crProcessingSwitch);
+        }
+        return processor.Process();
+    };
+    const auto create = [&]() -> std::unique_ptr<CImgCEPHProcBase> {
+        switch (record.imageType) {
+            case ImageType::Cephalometric: return std::make_unique<CImgCEPHProc>(record, kind);
+            case ImageType::CRCephalometric: return std::make_unique<CImgCRCEPHProc>(record, kind);
+            default: return nullptr;
+        }
+    };
+    return ReuseOrCreate<CImgCEPHProcBase>(record, reuse, create);
 }
 
 CImgProc* CImgProcFactory::GetSCProc(SMOXImage& record, FilterKind kind) {

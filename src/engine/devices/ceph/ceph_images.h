@@ -95,6 +95,9 @@ inline constexpr int32_t kQuenzLens = 3;
 inline constexpr int32_t kFirstQuenzLensV3 = 4;
 inline constexpr int32_t kLastQuenzLensV3 = 8;
 
+/// The device code of an image that no unit made.
+inline constexpr uint16_t kPlateDeviceCode = 0;
+
 /// The image for the source's depth and the unit's lens, which takes the pixels over; for a source
 /// without pixels, a black one of its size. Null for 8 bits and for colour, and after a message for
 /// more bits than the lens type delivers.

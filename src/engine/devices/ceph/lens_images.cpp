@@ -12,7 +12,6 @@
 namespace odentra {
 namespace {
 
-constexpr uint16_t kPlateCode = 0;
 constexpr std::array<uint16_t, 3> kFlaggedCodes{192, 193, 196};
 constexpr uint16_t kUnshiftedCode = 197;
 constexpr int kPlateRim = 100;
@@ -54,7 +53,9 @@ bool CusCephQuenzLens::HasDeviceFlag() const {
 
 bool CusCephQuenzLens::ShiftsBoneCurve() const { return deviceCode_ != kUnshiftedCode; }
 
-int CusCephQuenzLens::HistogramBorder() const { return deviceCode_ == kPlateCode ? kPlateRim : 0; }
+int CusCephQuenzLens::HistogramBorder() const {
+    return deviceCode_ == kPlateDeviceCode ? kPlateRim : 0;
+}
 
 ExposureResults CusCephQuenzLens::GetResults() {
     if (!HasPixels()) return {};
@@ -149,7 +150,7 @@ CTVector<int> CusCephQuenzLens::ToneTable(const HistogramSplits& splits,
                                           const ToneShape& shape) const {
     const int top = (1 << shape.bits) - 1;
     const int split = HasDeviceFlag() ? (splits.first + splits.second) / 2 : splits.first;
-    const double start = deviceCode_ == kPlateCode ? splits.lowerMean : split;
+    const double start = deviceCode_ == kPlateDeviceCode ? splits.lowerMean : split;
     const int end = splits.third;
     PowerRamp ramp{
         .firstValue = Saturate<uint16_t>(start * (1 - shape.lowerShift / 100.0)),

@@ -17,7 +17,7 @@ namespace odentra {
 /// It needs no lens correction, and its filter step applies the tone table.
 class CusCephQuenzLens : public CusCeph {
 public:
-    /// `deviceCode` is the unit's program; 0 for a plate.
+    /// `deviceCode` is the unit's program, or `kPlateDeviceCode`.
     CusCephQuenzLens(int rows, int columns, uint16_t deviceCode);
     CusCephQuenzLens(SImage& source, uint16_t deviceCode);
     /// Assign the `CusCeph` part instead: what the filters keep belongs to one image.
