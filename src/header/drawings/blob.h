@@ -10,6 +10,10 @@
 
 namespace odentra {
 
+/// The values that the old generations give to a record's `hollow`.
+inline constexpr int32_t kOutlined = 1;
+inline constexpr int32_t kFilled = 2;
+
 bool IsCurrentBlob(ByteSpan blob);
 bool ReadCurrentBlob(ByteSpan blob, CDrawingStore& store);
 /// 0, and no bytes, when the store has no record that can be written.

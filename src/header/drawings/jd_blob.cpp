@@ -19,9 +19,6 @@ constexpr std::array<uint32_t, 16> kColours{
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
     0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
-constexpr int32_t kOutlined = 1;
-constexpr int32_t kFilled = 2;
-
 // The style bits; the first has a meaning of its own for each kind.
 constexpr uint8_t kUnmirroredText = 1;
 constexpr uint8_t kVerticalText = 2;

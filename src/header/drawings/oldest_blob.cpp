@@ -88,7 +88,7 @@ private:
             in_.Skip(sizeof(int16_t));
         }
         record.radiusInMillimetres = true;
-        record.hollow = 1;
+        record.hollow = kOutlined;
     }
 
     DrawingPoint ReadPoint(bool withFractions) {

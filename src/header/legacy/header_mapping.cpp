@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kReplacementFilter = 3;
 
+// The pixel widths, in millimetres, above which a record is taken for these sensors.
+constexpr double kNsq2Pitch = 0.04;
+constexpr double kNsq9HSPitch = 0.03;
+constexpr double kNsq9HRPitch = 0.019;
+
 struct SensorFormat {
     Size upright;
     CPixelSize pixel;
@@ -23,13 +28,14 @@ constexpr std::array kSensorFormats{
 
 SensorType SensorOf(const SLegacyImageRecord& record) {
     const double width = record.pixelWidth;
-    if (width != double{record.pixelHeight})
-        return width > 0.04 ? SensorType::Nsq2 : SensorType::Nsq8;
-    if (width > 0.03) {
+    if (width != double{record.pixelHeight}) {
+        return width > kNsq2Pitch ? SensorType::Nsq2 : SensorType::Nsq8;
+    }
+    if (width > kNsq9HSPitch) {
         const bool hasLevels = record.sensorValues[0] != 0 || record.sensorValues[1] != 0;
         return hasLevels ? SensorType::Nsq9HS : SensorType::Nsq8;
     }
-    return width > 0.019 ? SensorType::Nsq9HR : SensorType::Nsq8;
+    return width > kNsq9HRPitch ? SensorType::Nsq9HR : SensorType::Nsq8;
 }
 
 // "05" and " 5" are tooth 5, and "00" is none; 10, 20 and 30 keep their zero.
@@ -166,8 +172,9 @@ void SetPixelSizeOfSensor(Size size, CHeaderDX& header) {
     CPixelSize pixel;
     for (const SensorFormat& format : kSensorFormats) {
         if (format.upright == size) pixel = format.pixel;
-        if (format.upright == Size{size.height, size.width})
+        if (format.upright == Size{size.height, size.width}) {
             pixel = {format.pixel.y, format.pixel.x};
+        }
     }
     SetPixelSize(pixel, header);
 }

@@ -133,8 +133,9 @@ void ReadJpegPixels(const Path& path, int bitsPerPixel, LegacyImage<Record>& ima
                             std::ranges::copy(row, bytes.Row(y));
                             return true;
                         }};
-    if (DecodeBaselineJpeg(*stream, sink).status != JpegStatus::Ok)
+    if (DecodeBaselineJpeg(*stream, sink).status != JpegStatus::Ok) {
         image.error = LegacyError::ReadFailed;
+    }
 }
 
 SLegacyImageRecord RecordOfComment(std::string_view comment, Size size) {
@@ -286,9 +287,10 @@ LegacyImageInfo ReadLegacyImageInfo(const Path& path, int page, bool thumbnail) 
 
     const bool isSeries = LegacyKindOfName(path) == LegacyKind::Series;
     TiffSelector directory = isSeries ? TiffSelector{TiffSubfile::Page, page} : kFullImage;
-    if (thumbnail)
+    if (thumbnail) {
         directory =
             ReadTiffImageInfo(*tiff, kThumbnail, kLegacyRecordSize) ? kThumbnail : kFullImage;
+    }
     const auto [status, stored] = ReadTiffImageInfo(*tiff, directory, kLegacyRecordSize);
     if (status != TiffStatus::Ok) return {ToLegacyError(status)};
 
@@ -325,8 +327,9 @@ LegacyColorImage ReadLegacyColorImage(const Path& path, LegacyRequest request) {
     const LegacyContainer container = LegacyContainerOf(path);
     if (container == LegacyContainer::None) return {LegacyError::NotLegacy};
     if (container == LegacyContainer::Jpeg) return ReadColourJpeg(path, request.pixels);
-    if (const auto camera = ReadRgb565Tiff(path))
+    if (const auto camera = ReadRgb565Tiff(path)) {
         return ReadRgb565(path, camera.value, request.pixels);
+    }
     return ReadColourTiff(path, request);
 }
 

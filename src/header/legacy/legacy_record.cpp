@@ -42,6 +42,9 @@ constexpr uint8_t kNegativeFlag = 2;
 constexpr uint8_t kSecondColourLutFlag = 4;
 constexpr int kSensorModeShift = 3;
 constexpr uint8_t kStandardProgram = 1;
+// What a filter's parameter was before records stored it.
+constexpr uint8_t kPanoramicFilterParameter = 5;
+constexpr uint8_t kOtherFilterParameter = 8;
 
 constexpr uint16_t kFirstVersion = 0x5401;
 constexpr uint16_t kShortDateColourVersion = 0x5402;
@@ -84,8 +87,9 @@ void Zero(Layout& bytes, size_t first, size_t last) {
 
 void PutFloat(Layout& bytes, size_t offset, float value) {
     const auto bits = std::bit_cast<uint32_t>(value);
-    for (size_t i = 0; i < sizeof bits; ++i)
+    for (size_t i = 0; i < sizeof bits; ++i) {
         bytes[offset + i] = static_cast<uint8_t>(bits >> 8 * i);
+    }
 }
 
 // From DD?MM?YY to CCYYMMDD.
@@ -181,7 +185,10 @@ Layout AddSensorValues(const Layout& old, const Image& image) {
 
 Layout AddFilterParameter(const Layout& old, const Image& image) {
     Layout next = ZeroFilled(old, kFilterParameter);
-    if (old[kFilterKind] != 0) next[kFilterParameter] = image.IsPanoramic() ? 5 : 8;
+    if (old[kFilterKind] != 0) {
+        next[kFilterParameter] =
+            image.IsPanoramic() ? kPanoramicFilterParameter : kOtherFilterParameter;
+    }
     return next;
 }
 
@@ -224,8 +231,9 @@ void ReadTexts(const Layout& bytes, size_t date, size_t teeth, size_t comment,
                LegacyDescription& record) {
     record.date = At(bytes, date).ReadText(kDateLength);
     record.comment = At(bytes, comment).ReadText(kCommentLength);
-    for (size_t i = 0; i < record.teeth.size(); ++i)
+    for (size_t i = 0; i < record.teeth.size(); ++i) {
         record.teeth[i] = At(bytes, teeth + 2 * i).ReadText(2);
+    }
 }
 
 void ReadAcquisition(const Layout& bytes, SLegacyImageRecord& record) {

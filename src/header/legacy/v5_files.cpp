@@ -50,8 +50,9 @@ LegacyError ReadInformation(const Path& path, CHeaderBase& header, int page) {
     if (std::max(info.size.width, info.size.height) > UINT16_MAX) return LegacyError::NotLegacy;
 
     header.fullPath = path;
-    if (!info.isThumbnail && header.state != ImageState::InformationOnly)
+    if (!info.isThumbnail && header.state != ImageState::InformationOnly) {
         header.state = ImageState::Full;
+    }
     header.width = static_cast<uint16_t>(info.size.width);
     header.height = static_cast<uint16_t>(info.size.height);
     header.bitsPerSample = kBitsPerSample;
@@ -142,8 +143,9 @@ struct ImageRead {
         if (error != LegacyError::None || header.pixelSize.IsValid()) return error;
         LegacyImageInfo full{.size = {header.width, header.height}};
         if (header.state != ImageState::Full) full = ReadLegacyImageInfo(path, page, false);
-        if (full.error == LegacyError::None)
+        if (full.error == LegacyError::None) {
             SetPixelSizeOfSensor(full.size, static_cast<CHeaderDX&>(header));
+        }
         return LegacyError::None;
     }
 };

@@ -76,11 +76,12 @@ void SaveEquipmentToStructure(const CEquipment& equipment, SMOXImage& record) {
 std::optional<std::string> GetAcquisitionModuleVersions(std::string_view libraryName) {
     const SharedLibrary library = SharedLibrary::Load(libraryName);
     if (!library) return std::nullopt;
-    const auto getVersions = library.Find<const ModuleVersion*()>("pQZGetVersion");
+    // Untyped: each library has a node type of its own, and shares only the layout with ours.
+    const auto getVersions = library.Find<const void*()>("pQZGetVersion");
     if (!getVersions) return std::nullopt;
 
     std::string versions;
-    const ModuleVersion* module = getVersions();
+    const auto* module = static_cast<const ModuleVersion*>(getVersions());
     for (int count = 0; module && count < kMaxModules; ++count, module = module->next) {
         versions += DescribeModule(*module);
     }

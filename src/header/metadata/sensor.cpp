@@ -21,7 +21,7 @@ SensorPair Unmix(uint32_t stored) {
 
 }  // namespace
 
-CInfosNsq::CInfosNsq(const CInfosNsq& other) : Observable{} { *this = other; }
+CInfosNsq::CInfosNsq(const CInfosNsq& other) : Observable{other} { *this = other; }
 
 CInfosNsq& CInfosNsq::operator=(const CInfosNsq& other) {
     if (this == &other) return *this;

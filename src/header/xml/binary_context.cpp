@@ -58,8 +58,9 @@ Rect ReadRectangle(ByteReader in) {
 
 void ReadLocation(ByteSpan file, std::string_view tag, Point& location) {
     const auto payload = Payload(file, tag);
-    if (payload && payload->size() == kRectangleSize)
+    if (payload && payload->size() == kRectangleSize) {
         location = ReadRectangle(ByteReader{*payload}).TopLeft();
+    }
 }
 
 std::optional<int16_t> ShortOf(ByteSpan payload) {

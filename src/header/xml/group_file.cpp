@@ -64,8 +64,9 @@ std::vector<Path> ListGroupFiles(const Path& folder, std::string_view extension)
     const Path place = Trimmed(folder).empty() ? "." : Trimmed(folder);
     std::vector<Path> paths;
     for (const std::string& name : ListFolder(place)) {
-        if (EndsWithIgnoringCase(name, extension) && FileExists(place / name))
+        if (EndsWithIgnoringCase(name, extension) && FileExists(place / name)) {
             paths.push_back(place / name);
+        }
     }
     return paths;
 }

@@ -37,8 +37,9 @@ CCoreItemData& CCoreItemData::operator=(const CCoreItemData& other) {
 void CCoreItemData::ReadXml(const CXmlNode& node) {
     // Every reading starts here, and without the flag these reach the object's own class only.
     ClearAndReset(false);
-    if (const auto identifier = node.SelectNode("Identifier"))
+    if (const auto identifier = node.SelectNode("Identifier")) {
         SetStoredIdentifier(identifier->GetText());
+    }
     ReadFields(node, FrameFields());
 }
 

@@ -60,8 +60,9 @@ void CFmsTemplateData::Reset(bool withBase) {
 }
 
 void CFmsTemplateData::ConvertLegacyUnits() {
-    if (GetVersion() == kFirstTemplateVersion && GetName() == kFirstTemplateName)
+    if (GetVersion() == kFirstTemplateVersion && GetName() == kFirstTemplateName) {
         centre_.y = kFirstTemplateCentreY;
+    }
     if (GetVersion() >= kCurrentVersion && GetPixelSize() != 0) return;
 
     for (int i = 0; i < GetItemCount(); ++i) {

@@ -125,8 +125,9 @@ private:
                 case Marker::Comment: ReadSegment(&SJpegDecoderState::ReadComment); break;
                 case Marker::ArithmeticConditioning: return Check(JpegError::ArithmeticCoding);
                 default:
-                    if (marker_ < Marker::FirstApplication || marker_ > Marker::LastApplication)
+                    if (marker_ < Marker::FirstApplication || marker_ > Marker::LastApplication) {
                         return true;
+                    }
                     ReadSegment(nullptr);
             }
         }
@@ -138,8 +139,9 @@ private:
             const auto selector = in.Read<uint8_t>();
             const size_t tableClass = selector / 16;
             const size_t number = selector % 16;
-            if (tableClass > 1 || number >= kHuffmanTablesPerClass)
+            if (tableClass > 1 || number >= kHuffmanTablesPerClass) {
                 return JpegError::HuffmanTableNumber;
+            }
             const auto counts = in.Take(jpeg::kLongestCode);
             const size_t symbolCount = std::accumulate(counts.begin(), counts.end(), size_t{0});
             const auto symbols = in.Take(symbolCount);
@@ -206,8 +208,9 @@ private:
         if (count == 0 || count > kMostScanComponents) return JpegError::ScanComponentCount;
         if (in.Remaining() != 2 * count + kUnusedTail) return JpegError::ScanLength;
         for (size_t i = 0; i < count; ++i) {
-            if (const JpegError error = ReadScanComponent(in); error != JpegError::None)
+            if (const JpegError error = ReadScanComponent(in); error != JpegError::None) {
                 return error;
+            }
         }
         return count == components_.size() ? JpegError::None : JpegError::IncompleteUnit;
     }
@@ -305,8 +308,9 @@ JpegResult ReadJpegHeaderInfo(const Path& path, size_t commentCapacity) {
     if (!stream) return CannotOpen();
     SJpegDecoderState decoder{*stream};
     JpegResult result = decoder.Result(decoder.ReadHeaders());
-    if (result.header.comment.size() > commentCapacity)
+    if (result.header.comment.size() > commentCapacity) {
         result.header.comment.resize(commentCapacity);
+    }
     return result;
 }
 

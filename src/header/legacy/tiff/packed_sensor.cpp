@@ -42,8 +42,9 @@ void UnpackRow(ByteSpan packed, uint8_t* row) {
 
 TiffResult<UniqueDib> ReadPackedSensorFile(const Path& path) {
     File file;
-    if (file.Open(path, File::Mode::Read) != File::OpenResult::Opened)
+    if (file.Open(path, File::Mode::Read) != File::OpenResult::Opened) {
         return {TiffStatus::CannotOpen};
+    }
     const size_t headerSize =
         file.Length() == kShortHeader + kPixelBytes ? kShortHeader : kLongHeader;
     const auto header = file.ReadAt(0, headerSize);

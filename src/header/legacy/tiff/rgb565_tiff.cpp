@@ -22,8 +22,9 @@ struct Header {
 };
 
 TiffResult<Header> ReadHeader(const Path& path, File& file) {
-    if (file.Open(path, File::Mode::Read) != File::OpenResult::Opened)
+    if (file.Open(path, File::Mode::Read) != File::OpenResult::Opened) {
         return {TiffStatus::CannotOpen};
+    }
     const auto signature = file.ReadAt(0, kSignature.size());
     if (!signature) return {TiffStatus::ReadFailed};
     if (!std::ranges::equal(*signature, kSignature)) return {TiffStatus::Unusable};
@@ -82,8 +83,9 @@ TiffStatus ReadRgb565Pixels(const Path& path, int bitsPerPixel, Dib& dib) {
     for (int y = 0; y < picture.height; ++y) {
         if (!file.ReadExactly(stored)) return TiffStatus::ReadFailed;
         ColourPixel* row = picture.Row(y);
-        for (int x = 0; x < picture.width; ++x)
+        for (int x = 0; x < picture.width; ++x) {
             row[x] = Expand(stored[2 * x] | stored[2 * x + 1] << 8);
+        }
     }
     return TiffStatus::Ok;
 }

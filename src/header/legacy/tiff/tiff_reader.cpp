@@ -114,8 +114,9 @@ bool IsPlausibleImageSize(int64_t width, int64_t height, uint64_t fileSize) {
 
 TiffResult<std::unique_ptr<STiffReader>> OpenTiffReader(const Path& path) {
     File file;
-    if (file.Open(path, File::Mode::Read) != File::OpenResult::Opened)
+    if (file.Open(path, File::Mode::Read) != File::OpenResult::Opened) {
         return {TiffStatus::CannotOpen};
+    }
     std::unique_ptr<STiffReader> reader{new (std::nothrow) STiffReader{std::move(file), {}}};
     if (!reader) {
         ShowMessage("Erreur Allocation", "GlobalAlloc");

@@ -31,8 +31,9 @@ TiffResult<std::vector<uint32_t>> ReadArray(File& file, const TiffEntry& entry, 
     if (type != TiffFieldType::Short && type != TiffFieldType::Long) return {TiffStatus::Unusable};
     if (entry.count < count) return {TiffStatus::ReadFailed};
     const bool isShort = type == TiffFieldType::Short;
-    if (isShort && entry.count == 2)
+    if (isShort && entry.count == 2) {
         return {TiffStatus::Ok, {entry.value & 0xFFFF, entry.value >> 16}};
+    }
     if (entry.value == 0) return {TiffStatus::Unusable};
 
     const auto bytes = file.ReadAt(entry.value, count * (isShort ? 2 : 4));
@@ -66,8 +67,9 @@ public:
             total += strip.length;
             if (total > file_.Length()) return {TiffStatus::ReadFailed};
             stored_.resize(strip.length);
-            if (!file_.Seek(strip.offset) || !file_.ReadExactly(stored_))
+            if (!file_.Seek(strip.offset) || !file_.ReadExactly(stored_)) {
                 return {TiffStatus::ReadFailed};
+            }
             sum = AddBytes(sum, stored_);
             if (const TiffStatus status = DeliverStrip(); status != TiffStatus::Ok) return {status};
         }
@@ -90,8 +92,9 @@ public:
             [this](int row, ByteSpan pixels) {
                 return row < info_.height && sink_(row, pixels.first(info_.RowBytes()));
             }};
-        if (DecodeBaselineJpeg(*stream, sink).status != JpegStatus::Ok)
+        if (DecodeBaselineJpeg(*stream, sink).status != JpegStatus::Ok) {
             return {TiffStatus::ReadFailed};
+        }
         return {TiffStatus::Ok, AddBytes(0, *stream)};
     }
 
