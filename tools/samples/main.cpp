@@ -1,6 +1,7 @@
 // odentra-samples FOLDER: writes one native file of each modality, a legacy image and a full-mouth
 // series, all of one invented patient.
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -44,6 +45,21 @@ Scene MakeScene(Picture picture, SDrawingList (*annotate)(const Picture&), Scene
     facts.picture = std::move(picture);
     return facts;
 }
+
+// The scene as a device with another response records it. `response` maps 0..1 onto 0..1.
+Scene Recorded(Scene scene, double (*response)(double)) {
+    const double top = (1 << scene.picture.bits) - 1;
+    for (uint16_t& value : scene.picture.values) {
+        value = static_cast<uint16_t>(top * response(value / top));
+    }
+    return scene;
+}
+
+// A cephalometric unit stores the share of the beam that was absorbed, and a head takes most of it.
+double AbsorbedShare(double brightness) { return 1 - 0.9 * std::exp(-2.8 * brightness); }
+
+// A plain plate is shown through a logarithm that spans signals from 2 % to 93 %.
+double PlateSignal(double brightness) { return 0.93 * std::exp(4 * (brightness - 1)); }
 
 // The picture at 8 bits and a fraction of its size, each pixel the mean of those it stands for.
 Picture Reduced(const Picture& picture, int longestSide) {
@@ -170,6 +186,8 @@ bool WriteAll(const Path& folder) {
                                   {.region = RegionKind::Skull,
                                    .exposure = {8000, 1000, 500, 21.25F, 0, DoseUnit::Area},
                                    .comment = "Lateral view before orthodontic treatment."});
+    const Scene rawSkull = Recorded(skull, AbsorbedShare);
+    const Scene skullPlate = Recorded(skull, PlateSignal);
     const Scene photograph = MakeScene(PaintPhotograph(), AnnotatePhotograph,
                                        {.teeth = {"11", "21"},
                                         .region = RegionKind::Maxilla,
@@ -183,14 +201,14 @@ bool WriteAll(const Path& folder) {
         {"extraoral.dx", ExtraOral, panoramic, "Generic detector"},
         {"panoramic.pano", Panoramic, panoramic, "BelvixPAN"},
         {"panoramic-enhanced.pano", Panoramic, panoramic, "Quenz 6481 Pano", 19},
-        {"cephalometric.ceph", Cephalometric, skull, "Quenz 6481 Ceph", 4},
+        {"cephalometric.ceph", Cephalometric, rawSkull, "Quenz 6481 Ceph", 4},
         {"camera-picture.kmv", Camera, photograph, "KMV"},
         {"visible-light.vl", VisibleLight, photograph, "Generic camera"},
         {"scanned.sc", Scanned, periapical, "Generic film scanner"},
-        {"plate.cr", CR, skull, "ZT 2851"},
+        {"plate.cr", CR, skullPlate, "ZT 2851"},
         {"plate-intraoral.crio", CRIntraOral, periapical, "ZT 2851"},
         {"plate-panoramic.crpano", CRPanoramic, panoramic, "ZT 2851"},
-        {"plate-cephalometric.crceph", CRCephalometric, skull, "ZT 2851"},
+        {"plate-cephalometric.crceph", CRCephalometric, rawSkull, "ZT 2851"},
     };
     for (const Sample& sample : samples) {
         if (const NativeStatus status = Write(sample, folder); status != NativeStatus::Ok) {

@@ -1,6 +1,7 @@
 #include "engine/proc/processor_factory.h"
 
 #include "engine/proc/ceph_processors.h"
+#include "engine/proc/cr_processor.h"
 #include "engine/proc/secondary_capture_processor.h"
 
 namespace odentra {
@@ -31,6 +32,7 @@ CImgProc* CImgProcFactory::GetInstance(SMOXImage& record) {
     switch (record.imageType) {
         case ImageType::Generic:
         case ImageType::Context: return nullptr;
+        case ImageType::CR: return GetCRProc(record, kind);
         case ImageType::Cephalometric:
         case ImageType::CRCephalometric: return GetCephProc(record, kind);
         default: return GetSCProc(record, kind);
@@ -63,6 +65,18 @@ CImgProc* CImgProcFactory::GetCephProc(SMOXImage& record, FilterKind kind) {
         }
     };
     return ReuseOrCreate<CImgCEPHProcBase>(record, reuse, create);
+}
+
+CImgProc* CImgProcFactory::GetCRProc(SMOXImage& record, FilterKind kind) {
+    const auto reuse = [&](CImgCRProc& processor) {
+        processor.SetMode(kind);
+        return processor.Process();
+    };
+    const auto create = [&] {
+        return record.imageType == ImageType::CR ? std::make_unique<CImgCRProc>(record, kind)
+                                                 : nullptr;
+    };
+    return ReuseOrCreate<CImgCRProc>(record, reuse, create);
 }
 
 CImgProc* CImgProcFactory::GetSCProc(SMOXImage& record, FilterKind kind) {

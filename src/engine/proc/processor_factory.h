@@ -33,6 +33,7 @@ public:
     // The step of `GetInstance` for each family. Null for a type that the family does not serve.
 
     static CImgProc* GetCephProc(SMOXImage& record, FilterKind kind);
+    static CImgProc* GetCRProc(SMOXImage& record, FilterKind kind);
     static CImgProc* GetSCProc(SMOXImage& record, FilterKind kind);
 };
 
