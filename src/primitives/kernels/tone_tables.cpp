@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "platform/numbers.h"
 #include "primitives/kernels/row_loops.h"
@@ -110,6 +111,30 @@ int MovingAverageInt(std::span<const int> source, std::span<int> destination, in
         windowSum += term(i) - (i >= window ? term(i - window) : 0);
     }
     return Saturate<int>(100 * total / count);
+}
+
+std::vector<int> SmoothedPowerRamp(int size, const PowerRamp& ramp, int window) {
+    std::vector<int> sharp(size);
+    if (ramp.firstLevel < ramp.lastLevel) {
+        BuildPowerRampTable(sharp, ramp);
+    } else {
+        std::iota(sharp.begin(), sharp.end(), 0);
+    }
+    std::vector<int> smooth(size);
+    MovingAverageInt(sharp, smooth, window);
+    return smooth;
+}
+
+void CountInnerHistogram(ConstGrey16 image, std::span<int> histogram, int border) {
+    if (histogram.empty()) return;
+    std::fill(histogram.begin(), histogram.end(), 0);
+    border = std::max(border, 0);
+    for (int y = border; y < image.height - border; ++y) {
+        const uint16_t* row = image.Row(y);
+        for (int x = border; x < image.width - border; ++x) {
+            ++histogram[std::min<size_t>(row[x], histogram.size() - 1)];
+        }
+    }
 }
 
 void LogTransform16(ConstGrey16 source, Grey16 destination,

@@ -3,6 +3,7 @@
 // The tone tables of the 12-bit images, and the mapping of an image through one.
 
 #include <span>
+#include <vector>
 
 #include "primitives/kernels/grey_views.h"
 
@@ -37,6 +38,13 @@ void BuildPowerRampTable(std::span<int> table, const PowerRamp& ramp);
 /// half a window. Returns 100 x the destination's mean. The tables must not overlap.
 int MovingAverageInt(std::span<const int> source, std::span<int> destination, int window,
                      int16_t offset = 0);
+
+/// The moving average of a power ramp table of `size` entries. A ramp without length counts as the
+/// straight line through all entries.
+std::vector<int> SmoothedPowerRamp(int size, const PowerRamp& ramp, int window);
+
+/// Counts afresh the pixels that lie at least `border` from every edge.
+void CountInnerHistogram(ConstGrey16 image, std::span<int> histogram, int border);
 
 /// Turns 12-bit transmission into density: ln(4095 - sample), inverted and stretched onto
 /// 0..4094; a flat image becomes 0. The new levels are added to `histogram`. Samples above 4095

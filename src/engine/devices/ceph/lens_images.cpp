@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/devices/lens_pyramid.h"
 #include "platform/numbers.h"
 #include "primitives/containers/histogram.h"
 #include "primitives/kernels/tone_tables.h"
@@ -37,6 +38,27 @@ float MeanLevel(ConstGrey16 image) {
         sum += std::accumulate(row, row + image.width, 0.0F) / static_cast<float>(image.width);
     }
     return sum / static_cast<float>(image.height);
+}
+
+// A higher level cuts the bands off sooner, which makes them steeper.
+uint16_t BandGain(FilterKind kind, int level) {
+    constexpr int kSteepestBoneLevel = 8;
+    if (kind != FilterKind::CephBone) return Saturate<uint16_t>((16 - int64_t{level}) * 2560 / 100);
+    return Saturate<uint16_t>((9 - int64_t{std::min(level, kSteepestBoneLevel)}) * 64);
+}
+
+// The weights fall evenly from the finest band to the coarsest.
+LensPyramid PyramidOf(FilterKind kind, int level, int histogramBorder) {
+    constexpr int kFinestWeight = 140;
+    const int bands = kind == FilterKind::CephBone ? 8 : 4;
+    LensPyramid pyramid{.highPass = {.taps = 7, .sigma = 100},
+                        .lowPass = {.taps = 25, .sigma = 400},
+                        .histogramBorder = histogramBorder};
+    for (int k = 0; k < bands; ++k) {
+        const auto weight = static_cast<uint16_t>(kFinestWeight * (bands - k) / bands);
+        pyramid.bands.push_back({weight, BandGain(kind, level)});
+    }
+    return pyramid;
 }
 
 }  // namespace
@@ -136,18 +158,15 @@ bool CusCephQuenzLens::ApplyLensFilter(CusCeph& target, CephFilterRecord& record
                                        int level) {
     if (!record.Holds(View().Extent()) && !EnhanceInto(record, kind, level)) return false;
     const ToneShape shape = ToneShapeOf(kind);
-    const CTVector<int> table = ToneTable(record.Splits(), shape);
-    if (table.IsEmpty()) return false;
-
-    record.MapInto(target.View(), table.Elements());
+    record.MapInto(target.View(), ToneTable(record.Splits(), shape));
     RaiseDepth(target, shape.bits);
     target.CTImgNB::ComputeRange();
     return true;
 }
 
 // A power ramp from the soft tissue up to the brightest bone, smoothed.
-CTVector<int> CusCephQuenzLens::ToneTable(const HistogramSplits& splits,
-                                          const ToneShape& shape) const {
+std::vector<int> CusCephQuenzLens::ToneTable(const HistogramSplits& splits,
+                                             const ToneShape& shape) const {
     const int top = (1 << shape.bits) - 1;
     const int split = HasDeviceFlag() ? (splits.first + splits.second) / 2 : splits.first;
     const double start = deviceCode_ == kPlateDeviceCode ? splits.lowerMean : split;
@@ -165,17 +184,7 @@ CTVector<int> CusCephQuenzLens::ToneTable(const HistogramSplits& splits,
     }
     if (ramp.firstValue > top) ramp.firstValue = 0;
     ramp.lastValue = std::min(ramp.lastValue, top);
-
-    auto sharp = CTVector<int>::Create(top + 1);
-    auto smooth = CTVector<int>::Create(sharp.Count());
-    if (ramp.firstLevel < ramp.lastLevel) {
-        BuildPowerRampTable(sharp.Elements(), ramp);
-    } else {
-        // The histogram is too simple to have three classes.
-        std::iota(sharp.Elements().begin(), sharp.Elements().end(), 0);
-    }
-    MovingAverageInt(sharp.Elements(), smooth.Elements(), kToneSmoothing);
-    return smooth;
+    return SmoothedPowerRamp(top + 1, ramp, kToneSmoothing);
 }
 
 CusCephQuenzLens::ToneShape CusCephQuenzLens::ToneShapeOf(FilterKind kind) const {
@@ -190,6 +199,16 @@ CusCephQuenzLens::ToneShape CusCephQuenzLens::ToneShapeOf(FilterKind kind) const
     return shape;
 }
 
-bool CusCephQuenzLens::EnhanceInto(CephFilterRecord&, FilterKind, int) const { return false; }
+bool CusCephQuenzLens::EnhanceInto(CephFilterRecord& record, FilterKind kind, int level) const {
+    CTMatrix<uint16_t> enhanced{Rows(), Columns()};
+    std::array<int, kLevelCount12> histogram{};
+    LogTransform16(View(), enhanced.View(), histogram);
+    if (!LensPyramidEnhance16(enhanced.View(), enhanced.View(), histogram,
+                              PyramidOf(kind, level, HistogramBorder()))) {
+        return false;
+    }
+    record.Store(std::move(enhanced), AnalyseHistogramSplits(histogram, MaxLevel()));
+    return true;
+}
 
 }  // namespace odentra

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/devices/ceph/ceph_images.h"
 #include "engine/devices/ceph/filter_record.h"
@@ -67,7 +68,7 @@ protected:
 private:
     bool ApplyPlainFilter(CusCeph& target, FilterKind kind, int level);
     bool ApplyLensFilter(CusCeph& target, CephFilterRecord& record, FilterKind kind, int level);
-    CTVector<int> ToneTable(const HistogramSplits& splits, const ToneShape& shape) const;
+    std::vector<int> ToneTable(const HistogramSplits& splits, const ToneShape& shape) const;
 
     uint16_t deviceCode_;
     CephFilterRecord bone_;

@@ -238,16 +238,4 @@ bool MultiScaleEnhance(ConstGrey16 input, Grey16 output, const Parameters& param
     return true;
 }
 
-void CountInnerHistogram(ConstGrey16 image, std::span<int> histogram, int border) {
-    if (histogram.empty()) return;
-    std::fill(histogram.begin(), histogram.end(), 0);
-    border = std::max(border, 0);
-    for (int y = border; y < image.height - border; ++y) {
-        const uint16_t* row = image.Row(y);
-        for (int x = border; x < image.width - border; ++x) {
-            ++histogram[std::min<size_t>(row[x], histogram.size() - 1)];
-        }
-    }
-}
-
 }  // namespace odentra

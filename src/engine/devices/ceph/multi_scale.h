@@ -52,7 +52,4 @@ void BuildLogLut(std::span<float> table, ConstGrey16 image);
 /// the input's range. False for an unusable blur and without memory.
 bool MultiScaleEnhance(ConstGrey16 input, Grey16 output, const MultiScaleParameters& parameters);
 
-/// Counts afresh the pixels that lie at least `border` from every edge.
-void CountInnerHistogram(ConstGrey16 image, std::span<int> histogram, int border);
-
 }  // namespace odentra
