@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <array>
@@ -38,6 +39,20 @@ QImage Render(QSvgRenderer& drawing, QSize pixels, double opacity = 1) {
     return bitmap;
 }
 
+// Kept, since the control panel makes its buttons anew for every image.
+QPixmap ButtonBitmap(const QString& name, QSize pixels, Look look) {
+    const QString key = QString{"%1 %2 %3"}.arg(name).arg(pixels.width()).arg(qToUnderlying(look));
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        QSvgRenderer drawing{PicturePath(name)};
+        QImage bitmap = Render(drawing, pixels, look == Look::Disabled ? kDisabledOpacity : 1);
+        ReplaceBitmapKeyColor(bitmap, FaceColour(look));
+        pixmap = QPixmap::fromImage(bitmap);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 }  // namespace
 
 QColor FaceColour(Look look) {
@@ -56,16 +71,12 @@ void ReplaceBitmapKeyColor(QImage& bitmap, const QColor& face) {
 
 QIcon LoadButtonPicture(const QString& name, QSize size) {
     if (!QFile::exists(PicturePath(name))) return {};
-    QSvgRenderer drawing{PicturePath(name)};
-    if (size.isEmpty()) size = drawing.defaultSize();
+    if (size.isEmpty()) size = QSvgRenderer{PicturePath(name)}.defaultSize();
 
     QIcon icon;
     for (const double ratio : std::set{1.0, 1.5, 2.0, qGuiApp->devicePixelRatio()}) {
         for (const IconSlot& slot : kIconSlots) {
-            const double opacity = slot.look == Look::Disabled ? kDisabledOpacity : 1;
-            QImage bitmap = Render(drawing, size * ratio, opacity);
-            ReplaceBitmapKeyColor(bitmap, FaceColour(slot.look));
-            icon.addPixmap(QPixmap::fromImage(bitmap), slot.mode, slot.state);
+            icon.addPixmap(ButtonBitmap(name, size * ratio, slot.look), slot.mode, slot.state);
         }
     }
     return icon;

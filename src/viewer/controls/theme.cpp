@@ -34,6 +34,7 @@ QString StyleSheet() {
         QToolBar QToolButton:hover { background: %2; }
         QToolBar QToolButton:checked { background: %3; }
         QToolTip { background: %1; color: %6; border: 1px solid %4; padding: 3px; }
+        QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
         QStatusBar::item { border: none; }
         QStatusBar QLabel { border-left: 1px solid %4; padding: 1px 4px; }
         QStatusBar QLabel#patient { border: none; font-weight: bold; }

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeView>
 
 #include "viewer/windows/preview.h"
 #include "viewer/windows/qt_conversions.h"
@@ -13,6 +15,16 @@ namespace {
 constexpr QSize kDialogSize{900, 480};
 constexpr QSize kPreviewFrameSize{232, 232};
 constexpr QMargins kPreviewInset{4, 4, 4, 4};
+
+// Qt's own widths cut off size and date. The name takes what those leave.
+void ArrangeColumns(QHeaderView& columns) {
+    constexpr int kNameColumn = 0;
+    constexpr int kTypeColumn = 2;
+    columns.setStretchLastSection(false);
+    columns.setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns.setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    columns.hideSection(kTypeColumn);
+}
 
 }  // namespace
 
@@ -44,6 +56,7 @@ void CImportDlgV2::OnInitDialog() {
         column->addStretch();
         grid->addLayout(column, 1, grid->columnCount(), grid->rowCount() - 1, 1);
     }
+    if (auto* details = findChild<QTreeView*>()) ArrangeColumns(*details->header());
     resize(kDialogSize);
 
     // Queued, because the dialog tells of a change before its selection is complete.

@@ -112,6 +112,8 @@ QPrinter& CMainFrame::GetPrinter() {
 }
 
 void CMainFrame::OnFilePrint() {
+    // The file that was printed to last may be another patient's.
+    GetPrinter().setOutputFileName({});
     view_->OnPreparePrinting(GetPrinter());
     QPrintDialog dialog{&GetPrinter(), this};
     // There is one page, so there is no range to choose.
