@@ -224,6 +224,43 @@ TEST(LensFilters, BoneLevelsAboveEightActAsEight) {
     for (const int level : {9, 11}) EXPECT_TRUE(bone(level) == bone(8));
 }
 
+// Has every level once as its enhanced image, so that the filter writes out its tone table.
+template <typename Lens>
+class ToneProbe : public Lens {
+public:
+    explicit ToneProbe(uint16_t deviceCode) : Lens{1, kLevelCount12, deviceCode} {
+        this->SetBitDepth(12);
+    }
+
+protected:
+    bool EnhanceInto(CephFilterRecord& record, FilterKind /*kind*/, int /*level*/) const override {
+        CTMatrix<uint16_t> levels{1, kLevelCount12};
+        std::iota(levels.Elements().begin(), levels.Elements().end(), 0);
+        record.Store(levels, {.lowerMean = 500.6, .first = 1000, .second = 2000, .third = 3095});
+        return true;
+    }
+};
+
+TEST(LensFilters, ToneCurveFollowsKindAndProgram) {
+    using Third = ToneProbe<CusCephQuenzLens>;
+    using Newer = ToneProbe<CusCephQuenzLensV3>;
+    const struct {
+        std::unique_ptr<CusCeph> image;
+        FilterKind kind;
+        PowerRamp ramp;
+    } cases[] = {{std::make_unique<Third>(194), CephBone, {500, 3945, 1000, 3095, 0.85, 60}},
+                 {std::make_unique<Third>(197), CephBone, {1000, 3945, 1000, 3095, 0.85, 60}},
+                 {std::make_unique<Third>(193), CephBone, {750, 3795, 1500, 3095, 0.75, 50}},
+                 {std::make_unique<Third>(0), CephEdges, {750, 3795, 501, 3095, 0.85, 60}},
+                 {std::make_unique<Newer>(194), CephBone, {800, 3295, 1000, 3095, 1, 60}},
+                 {std::make_unique<Newer>(196), CephEdges, {1950, 3395, 1500, 3095, 1, 50}}};
+    for (const auto& [image, kind, ramp] : cases) {
+        const auto expected = SmoothedPowerRamp(kLevelCount12, ramp, 500);
+        EXPECT_TRUE(std::ranges::equal(Filtered(*image, kind).Pixels().Elements(), expected))
+            << ramp.firstValue << " to " << ramp.lastValue;
+    }
+}
+
 TEST(LensFilters, HistogramWithoutClassesGetsTheStraightCurve) {
     // Too small for a pyramid, so that the two levels become 0 and 4095. The moving average of the
     // 500 entries before the last one is 3844.5.

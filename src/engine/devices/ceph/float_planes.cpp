@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <span>
 #include <utility>
@@ -18,16 +19,23 @@ constexpr float kFar = 0.25F;
 // out[x] = the sum of weights[i] x terms[i][x]. The sums of a block stay in registers.
 ODENTRA_HOT_LOOP void WeighRows(const float* const* terms, std::span<const float> weights,
                                 float* __restrict out, int width) {
-    constexpr int kBlock = 32;
+    constexpr ptrdiff_t kLanes = 8;
+    constexpr int kVectors = 4;
+    using Vector = float __attribute__((vector_size(kLanes * sizeof(float))));
     int x = 0;
-    for (; x + kBlock <= width; x += kBlock) {
-        std::array<float, kBlock> sums{};
+    for (; x + kVectors * kLanes <= width; x += kVectors * kLanes) {
+        Vector sums[kVectors] = {};
         for (size_t i = 0; i < weights.size(); ++i) {
-            const float* in = terms[i] + x;
-#pragma GCC unroll 4
-            for (int lane = 0; lane < kBlock; ++lane) sums[lane] += weights[i] * in[lane];
+            for (int v = 0; v < kVectors; ++v) {
+                Vector term;
+                std::memcpy(&term, terms[i] + x + v * kLanes, sizeof term);
+                sums[v] += weights[i] * term;
+            }
         }
-        std::copy(sums.begin(), sums.end(), out + x);
+        for (int v = 0; v < kVectors; ++v) {
+            const Vector sum = sums[v];
+            std::memcpy(out + x + v * kLanes, &sum, sizeof sum);
+        }
     }
     for (; x < width; ++x) {
         float sum = 0;

@@ -187,6 +187,7 @@ ODENTRA_HOT_LOOP void StretchRow(const float* in, ValueRange<float> from, ValueR
     const float gain = span > 0 ? static_cast<float>(to.greatest - to.least) / span : 0;
     for (int x = 0; x < width; ++x) {
         const float value = (in[x] - from.least) * gain + static_cast<float>(to.least);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): no value is negative.
         out[x] = LimitTo16Bits(static_cast<int>(value + 0.5F));
     }
 }
