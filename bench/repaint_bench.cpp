@@ -37,8 +37,9 @@ void SliderStep(benchmark::State& state) {
         PaintMOXImage(Rect::At({}, kWindow), *image, dc);
     }
 }
-BENCHMARK(SliderStep)->Apply(OneThread);
+BENCHMARK(SliderStep)->Apply(OneThread)->UseRealTime();
 
+// Qt spreads its work over a thread pool, so only the elapsed time compares.
 void SliderStepQt(benchmark::State& state) {
     const cv::Mat pixels = PrepareRadiograph8(state);
     QImage indexed{pixels.data, pixels.cols, pixels.rows, pixels.cols, QImage::Format_Indexed8};
@@ -48,7 +49,7 @@ void SliderStepQt(benchmark::State& state) {
     QPainter painter{&window};
     for (auto _ : state) painter.drawImage(window.rect(), indexed);
 }
-BENCHMARK(SliderStepQt)->Apply(OneThread);
+BENCHMARK(SliderStepQt)->Apply(OneThread)->UseRealTime();
 
 }  // namespace
 }  // namespace odentra::bench

@@ -115,11 +115,13 @@ void CMainFrame::FitToImage() {
 void CMainFrame::KeepOnScreen() {
     const QRect room = screen()->availableGeometry();
     const QSize borders = frameGeometry().size() - geometry().size();
-    const QSize spare = room.size() - size() - borders;
-    const QPoint farthest = room.topLeft() + QPoint{spare.width(), spare.height()};
-    if (x() <= farthest.x() && y() <= farthest.y()) return;
-    const QPoint centred = (room.topLeft() + farthest) / 2;
-    move(x() > farthest.x() ? centred.x() : x(), y() > farthest.y() ? centred.y() : y());
+    const QSize spare = (room.size() - size() - borders).expandedTo({0, 0});
+    QPoint place = pos() - room.topLeft();
+    // Sideways as little as possible, to stay clear of the control panel. Upwards to the middle,
+    // since the caption's height is unknown until the window has been shown.
+    place.setX(std::min(place.x(), spare.width()));
+    if (place.y() > spare.height()) place.setY(spare.height() / 2);
+    if (room.topLeft() + place != pos()) move(room.topLeft() + place);
 }
 
 bool CMainFrame::ToggleFullScreen() {
