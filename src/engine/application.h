@@ -121,6 +121,10 @@ public:
     /// Limits every sample to the image's depth. False when one had to be changed.
     static bool CheckPixelData(SImage& image);
 
+    /// Fills the exposure indicators of a full sensor, panoramic or cephalometric image from its
+    /// pixels, which stay as they are. For any other record the first two become 0.
+    static bool GetExposureState(SMOXImage& record);
+
 private:
     OpenedImages ReadGroup(const Path& path, ImageType type, ImageState mode) const;
     OpenedImages ReadSingle(const ImageSource& source, ImageState mode) const;

@@ -199,6 +199,7 @@ OpenStatus CDllMOX_SDKApp::LoadImageRecord(const ImageSource& source, SMOXImage&
     header->SaveToStructure(record);
     if (header->state == ImageState::Full && IsAVariantFileName(source.path))
         record.state = ImageState::Preview;
+    GetExposureState(record);
     if (const auto* plate = dynamic_cast<const CHeaderCRIO*>(header.get()))
         record.crModeValue = plate->sensor.GetSensorMode(true);
     return OpenStatus::Ok;

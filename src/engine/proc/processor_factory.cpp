@@ -1,8 +1,13 @@
 #include "engine/proc/processor_factory.h"
 
+#include "engine/application.h"
 #include "engine/proc/ceph_processors.h"
+#include "engine/proc/cr_intra_oral_processor.h"
 #include "engine/proc/cr_processor.h"
+#include "engine/proc/pano_processors.h"
 #include "engine/proc/secondary_capture_processor.h"
+#include "engine/proc/sensor_processor.h"
+#include "platform/message.h"
 
 namespace odentra {
 namespace {
@@ -22,6 +27,15 @@ CImgProc* ReuseOrCreate(SMOXImage& record, Reuse reuse, Create create) {
     return processor;
 }
 
+std::unique_ptr<CImgNSQProc> NewSensorProcessor(SMOXImage& record, int setting, FilterKind kind) {
+    auto processor = std::make_unique<CImgNSQProc>(
+        record, setting, kind, record.modelName, SensorSetupOf(record).pair, record.deviceSubType);
+    const CDllMOX_SDKApp& application = CDllMOX_SDKApp::Instance();
+    processor->SetUseNSQ1Classes(application.UsesNSQ1Classes());
+    processor->SetSensorOption(application.SensorOption());
+    return processor;
+}
+
 }  // namespace
 
 CImgProc* CImgProcFactory::GetInstance(SMOXImage& record) {
@@ -32,9 +46,18 @@ CImgProc* CImgProcFactory::GetInstance(SMOXImage& record) {
     switch (record.imageType) {
         case ImageType::Generic:
         case ImageType::Context: return nullptr;
+        case ImageType::Panoramic:
+            return GetPanoProc(record, record.panoProcessingMode, kind, record.filterByte,
+                               record.filterParameter);
+        case ImageType::CRPanoramic:
+            return GetPanoProc(record, record.crModeValue, kind, record.filterByte,
+                               record.filterParameter);
         case ImageType::CR: return GetCRProc(record, kind);
         case ImageType::Cephalometric:
         case ImageType::CRCephalometric: return GetCephProc(record, kind);
+        case ImageType::Sensor:
+        case ImageType::FullMouthSeries: return GetIOProc(record, record.sensorMode, kind);
+        case ImageType::CRIntraOral: return GetIOProc(record, record.crSensorMode, kind);
         default: return GetSCProc(record, kind);
     }
 }
@@ -47,6 +70,29 @@ void CImgProcFactory::ReleaseInstance(SMOXImage& record) {
         FreePixelBuffer(record.image.pixels);
     }
     cell.reset();
+}
+
+CImgProc* CImgProcFactory::GetPanoProc(SMOXImage& record, int processingMode, FilterKind kind,
+                                       bool option, int level) {
+    const auto reuse = [&](CImgPanoProcBase& processor) {
+        processor.SetFilterSettings(kind, option, level);
+        processor.SetProcessingMode(processingMode);
+        if (auto* plate = dynamic_cast<CImgCRPanoProc*>(&processor)) {
+            plate->SetCRProcessing(record.crProcessingSwitch);
+        }
+        return processor.Process();
+    };
+    const auto create = [&]() -> std::unique_ptr<CImgPanoProcBase> {
+        switch (record.imageType) {
+            case ImageType::Panoramic:
+                return std::make_unique<CImgPANOProc>(record, processingMode, kind, option, level);
+            case ImageType::CRPanoramic:
+                return std::make_unique<CImgCRPanoProc>(record, processingMode, kind, option,
+                                                        level);
+            default: return nullptr;
+        }
+    };
+    return ReuseOrCreate<CImgPanoProcBase>(record, reuse, create);
 }
 
 CImgProc* CImgProcFactory::GetCephProc(SMOXImage& record, FilterKind kind) {
@@ -77,6 +123,28 @@ CImgProc* CImgProcFactory::GetCRProc(SMOXImage& record, FilterKind kind) {
                                                  : nullptr;
     };
     return ReuseOrCreate<CImgCRProc>(record, reuse, create);
+}
+
+CImgProc* CImgProcFactory::GetIOProc(SMOXImage& record, int setting, FilterKind kind) {
+    const ImageType type = record.imageType;
+    const bool sensor = type == ImageType::Sensor || type == ImageType::FullMouthSeries;
+    if (!sensor && type != ImageType::CRIntraOral) return nullptr;
+
+    const auto reuse = [&](CImgIOProcBase& processor) {
+        processor.SetMode(kind);
+        processor.SetSetting(setting);
+        if (auto* plate = dynamic_cast<CImgCRIOProc*>(&processor))
+            plate->SetCRProcessing(record.crProcessingSwitch);
+        return processor.Process();
+    };
+    const auto create = [&]() -> std::unique_ptr<CImgIOProcBase> {
+        if (sensor) return NewSensorProcessor(record, setting, kind);
+        return std::make_unique<CImgCRIOProc>(record, setting, kind);
+    };
+    CImgProc* processor = ReuseOrCreate<CImgIOProcBase>(record, reuse, create);
+    // A processor that only failed to run again is still in its cell.
+    if (!GetCacheCell(record)) ShowMessage("Not able to initialize the image processings", "Error");
+    return processor;
 }
 
 CImgProc* CImgProcFactory::GetSCProc(SMOXImage& record, FilterKind kind) {

@@ -32,8 +32,11 @@ public:
 
     // The step of `GetInstance` for each family. Null for a type that the family does not serve.
 
+    static CImgProc* GetPanoProc(SMOXImage& record, int processingMode, FilterKind kind,
+                                 bool option, int level);
     static CImgProc* GetCephProc(SMOXImage& record, FilterKind kind);
     static CImgProc* GetCRProc(SMOXImage& record, FilterKind kind);
+    static CImgProc* GetIOProc(SMOXImage& record, int setting, FilterKind kind);
     static CImgProc* GetSCProc(SMOXImage& record, FilterKind kind);
 };
 

@@ -102,14 +102,14 @@ void CTImgNSQ<T, L>::ComputeRangeInRoi(const Rect& region, const CutCorners& cor
 }
 
 template <typename T, typename L>
-bool CTImgNSQ<T, L>::CreateLut(int type, T /*low*/, T /*high*/) {
+bool CTImgNSQ<T, L>::CreateLut(int type, CurveLevel /*low*/, CurveLevel /*high*/) {
     if (type != 1 && type != 2) return false;
     luts_[type - 1] = CTVector<L>::Create(this->LevelCount());
     return PresetLut(type) != nullptr;
 }
 
 template <typename T, typename L>
-bool CTImgNSQ<T, L>::BuildLuts(T low, T high) {
+bool CTImgNSQ<T, L>::BuildLuts(CurveLevel low, CurveLevel high) {
     return CreateLut(1, low, high) && CreateLut(2, low, high);
 }
 
@@ -145,7 +145,7 @@ void CTImgNSQ<T, L>::WidenReferenceThatEqualsWindow() {
 // How much of the way from the top level down to the reference the darkest pixel has gone.
 template <typename T, typename L>
 float CTImgNSQ<T, L>::ExposureRatio() const {
-    if (reference_.low == kSensorTop) return 1;
+    if (reference_.low >= kSensorTop) return 1;
     const double top = kSensorTop;
     return std::min(static_cast<float>((top - this->Minimum()) / (top - reference_.low)), 1.0F);
 }
@@ -159,7 +159,7 @@ bool CTImgNSQ<T, L>::IsWellExposedWithoutReference() const {
 template <typename T, typename L>
 bool CTImgNSQ<T, L>::HasPlateauAtReference(const CTHistogram<T>& histogram) const {
     const double plateau = std::floor(this->Columns() * kPlateauShare * this->Rows() + 0.5);
-    return this->Minimum() < reference_.low + kReferenceMargin &&
+    return reference_.low < kSensorTop && this->Minimum() < reference_.low + kReferenceMargin &&
            histogram[this->Minimum()] > plateau &&
            histogram.Bins().FindMax(reference_.low, kSensorTop).index == reference_.low &&
            histogram.SumBins(reference_.low, kSensorMiddle + 1) >

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "primitives/containers/cut_corners.h"
 #include "primitives/images/grey_image.h"
@@ -20,6 +21,9 @@ class CTHistogram;
 template <typename T, typename L>
 class CTImgNSQ : public CTImgNB<T> {
 public:
+    /// A bound of a preset curve. An 8-bit sensor states those in 12-bit levels.
+    using CurveLevel = std::conditional_t<std::is_same_v<T, uint8_t>, uint16_t, T>;
+
     using CTImgNB<T>::CTImgNB;
     CTImgNSQ(const CTImgNSQ& other) : CTImgNB<T>(other) {}
     CTImgNSQ& operator=(const CTImgNSQ& other) {
@@ -43,9 +47,9 @@ public:
 
     /// Replaces preset table `type` (1 or 2) by one of zeros; a sensor class then draws its curve
     /// for the levels from `low` to `high`.
-    virtual bool CreateLut(int type, T low, T high);
+    virtual bool CreateLut(int type, CurveLevel low, CurveLevel high);
     /// `CreateLut` for table 1 and, when that succeeds, for table 2.
-    bool BuildLuts(T low, T high);
+    bool BuildLuts(CurveLevel low, CurveLevel high);
     /// Preset table `type`; null for a type other than 1 and 2, and until it has been created.
     CTVector<L>* PresetLut(int type);
     const CTVector<L>* PresetLut(int type) const;
