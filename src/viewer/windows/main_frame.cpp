@@ -23,6 +23,8 @@ namespace odentra {
 namespace {
 
 constexpr double kLargestShareOfScreen = 0.75;
+// The real caption and borders are unknown until the window has been shown.
+constexpr QSize kUsualBorders{8, 40};
 
 std::vector<Path> LocalFiles(const QMimeData& data) {
     std::vector<Path> files;
@@ -114,11 +116,10 @@ void CMainFrame::FitToImage() {
 // Growing must not push the status bar, and with it the patient's name, off the screen.
 void CMainFrame::KeepOnScreen() {
     const QRect room = screen()->availableGeometry();
-    const QSize borders = frameGeometry().size() - geometry().size();
+    const QSize borders = (frameGeometry().size() - size()).expandedTo(kUsualBorders);
     const QSize spare = (room.size() - size() - borders).expandedTo({0, 0});
     QPoint place = pos() - room.topLeft();
-    // Sideways as little as possible, to stay clear of the control panel. Upwards to the middle,
-    // since the caption's height is unknown until the window has been shown.
+    // Sideways as little as possible, to stay clear of the control panel.
     place.setX(std::min(place.x(), spare.width()));
     if (place.y() > spare.height()) place.setY(spare.height() / 2);
     if (room.topLeft() + place != pos()) move(room.topLeft() + place);
