@@ -1,5 +1,7 @@
 #include "platform/global_block.h"
 
+#include <sys/mman.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +18,15 @@ constexpr size_t kLargestBlock = size_t{1} << 31;
 
 Prefix* PrefixOf(uint8_t* data) { return reinterpret_cast<Prefix*>(data) - 1; }
 
+// A new image is written all over at once, and taking its memory in small pages costs more than
+// most filters do. Only a hint: the system may ignore it.
+void AskForHugePages(void* data, size_t bytes) {
+    constexpr size_t kHugePage = size_t{2} << 20;
+    if (std::align(kHugePage, kHugePage, data, bytes)) {
+        madvise(data, bytes - bytes % kHugePage, MADV_HUGEPAGE);
+    }
+}
+
 }  // namespace
 
 std::optional<size_t> CheckedProduct(std::initializer_list<int64_t> factors) {
@@ -31,6 +42,7 @@ GlobalBlock GlobalBlock::Allocate(size_t bytes) {
     auto* prefix = static_cast<Prefix*>(std::calloc(1, sizeof(Prefix) + bytes));
     if (prefix == nullptr) return {};
     prefix->size = bytes;
+    AskForHugePages(prefix + 1, bytes);
     return Adopt(prefix + 1);
 }
 

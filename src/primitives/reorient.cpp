@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "primitives/kernels/row_loops.h"
+
 namespace odentra {
 namespace {
 
 template <typename T>
-void CopyRows(ImageView<const T> source, ImageView<T> target) {
-    for (int y = 0; y < source.height; ++y) std::copy_n(source.Row(y), source.width, target.Row(y));
-}
-
-template <typename T>
-void ReverseRows(ImageView<const T> source, ImageView<T> target) {
+ODENTRA_HOT_LOOP void ReverseRows(ImageView<const T> source, ImageView<T> target) {
     for (int y = 0; y < source.height; ++y) {
         std::reverse_copy(source.Row(y), source.Row(y) + source.width, target.Row(y));
     }

@@ -48,7 +48,7 @@ bool SameSize(const First& first, const Others&... others) {
 /// Copies between images of one size, which may be the same image.
 template <typename T>
 void CopyRows(std::type_identity_t<ImageView<const T>> source, ImageView<T> destination) {
-    if (source.topRow == destination.topRow) return;
+    if (source.topRow == destination.topRow && source.stride == destination.stride) return;
     for (int y = 0; y < source.height; ++y) {
         std::copy_n(source.Row(y), source.width, destination.Row(y));
     }
