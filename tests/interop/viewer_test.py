@@ -43,8 +43,11 @@ class ViewerOnScreen(unittest.TestCase):
         folder = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
         self.addCleanup(folder.cleanup)
         self.folder = Path(folder.name)
+        # Two of the libraries below Qt keep memory that the leak checker takes for lost.
+        (self.folder / "leaks").write_text("leak:libdbus-1\nleak:libfontconfig\n")
         self.environment = dict(
             os.environ,
+            LSAN_OPTIONS=f"suppressions={self.folder / 'leaks'}",
             QT_QPA_PLATFORM="xcb",
             QT_SCALE_FACTOR="1",
             QT_FONT_DPI="96",

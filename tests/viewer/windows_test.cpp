@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -186,6 +187,20 @@ TEST_F(FakedViewer, AFailedOpenLeavesNothingOfThePreviousPatient) {
     QImage black = Shown();
     black.fill(Qt::black);
     EXPECT_EQ(Shown(), black);
+}
+
+TEST_F(FakedViewer, ADroppedFileOpensAndIsNeverMoved) {
+    QMimeData data;
+    data.setUrls({QUrl{"https://example.org/remote.io"}, QUrl::fromLocalFile("/images/x y.io")});
+    const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter{{}, offered, &data, Qt::LeftButton, Qt::ShiftModifier};
+    QDropEvent drop{{}, offered, &data, Qt::LeftButton, Qt::ShiftModifier};
+    QApplication::sendEvent(&View(), &enter);
+    QApplication::sendEvent(&View(), &drop);
+    Settle();
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Frame().windowTitle(), "x y.io");
 }
 
 TEST_F(FakedViewer, APromptNeverReplacesThePatientsName) {
