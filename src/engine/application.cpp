@@ -24,10 +24,19 @@ CDllMOX_SDKApp::CDllMOX_SDKApp() { ReadSynchroLink(); }
 
 CDllMOX_SDKApp::~CDllMOX_SDKApp() { ExitInstance(); }
 
-int CDllMOX_SDKApp::InitDriversAndReaders(MessageTarget* /*parent*/, int32_t /*marker*/) {
-    BindV5FileReaders();
-    BindNativeFileReaders();
-    return 0;
+int CDllMOX_SDKApp::InitDriversAndReaders(MessageTarget* parent, int32_t /*marker*/) {
+    std::vector<Binding> failed = drivers_.Load();
+    if (!BindV5FileReaders()) failed.push_back(Binding::LegacyReaders);
+    if (!BindNativeFileReaders()) failed.push_back(Binding::NativeReaders);
+
+    window_.reset();
+    if (parent == nullptr) return 0;
+    for (const Binding binding : failed) {
+        parent->Send(static_cast<uint32_t>(ParentMessage::BindingFailed),
+                     static_cast<uintptr_t>(binding), 0);
+    }
+    window_ = std::make_unique<CWndMOX>(*parent);
+    return 1;
 }
 
 bool CDllMOX_SDKApp::BindV5FileReaders() {
@@ -53,6 +62,9 @@ int CDllMOX_SDKApp::ExitInstance() {
 }
 
 void CDllMOX_SDKApp::ResetState() {
+    window_.reset();
+    drivers_ = {};
+    camera_ = {};
     readers_ = {};
     useNsq1Classes_ = false;
     plainSensor_ = true;

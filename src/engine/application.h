@@ -5,6 +5,9 @@
 #include <span>
 
 #include "dicomfiles/native_files.h"
+#include "engine/acquisition/camera.h"
+#include "engine/acquisition/driver_libraries.h"
+#include "engine/acquisition/message_window.h"
 #include "engine/entry_points.h"
 #include "engine/log_file.h"
 #include "header/file_names.h"
@@ -125,6 +128,20 @@ public:
     /// pixels, which stay as they are. For any other record the first two become 0.
     static bool GetExposureState(SMOXImage& record);
 
+    // Acquisition
+
+    const DriverLibraries& Drivers() const { return drivers_; }
+    CameraState& Camera() { return camera_; }
+
+    /// Where the drivers send their messages; null unless initialisation was given a parent.
+    MessageTarget* HiddenWindow() const { return window_.get(); }
+
+    /// The record of a newly acquired image; null when the image or its description is unusable.
+    static ImageRecords AllocSMOXImage(DescriptionForm form, SImage raw, ByteSpan description);
+
+    /// Whether the image's device class accepts it for acquisition.
+    static bool AddLogo(const SMOXImage& record);
+
 private:
     OpenedImages ReadGroup(const Path& path, ImageType type, ImageState mode) const;
     OpenedImages ReadSingle(const ImageSource& source, ImageState mode) const;
@@ -132,6 +149,9 @@ private:
 
     CDumpMOXSDK log_;
     ReaderBindings readers_;
+    DriverLibraries drivers_;
+    CameraState camera_;
+    std::unique_ptr<CWndMOX> window_;
     bool useNsq1Classes_ = false;
     bool plainSensor_ = true;
 };

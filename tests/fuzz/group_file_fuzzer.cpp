@@ -2,7 +2,7 @@
 
 #include "header/xml/context_data.h"
 #include "header/xml/series_data.h"
-#include "platform/temporary.h"
+#include "whole_road.h"
 
 namespace odentra {
 namespace {
@@ -23,9 +23,11 @@ void LoadAndWrite(const Path& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace odentra;
-    static const TemporaryFile file;
-    WriteWholeFile(file.GetPath(), {data, size});
-    LoadAndWrite<CFmsData>(file.GetPath());
-    LoadAndWrite<CCqzDataQZ5>(file.GetPath());
+    constexpr std::array kNames{"1.fms", "1.cqz"};
+    const fuzz::Input input = fuzz::SplitInput({data, size});
+    const Path path = WriteInput(input, kNames);
+    WalkWholeRoad(path, input);
+    LoadAndWrite<CFmsData>(path);
+    LoadAndWrite<CCqzDataQZ5>(path);
     return 0;
 }

@@ -1,39 +1,13 @@
-// Reads the input as a native file, the way the engine does: information first, then the image,
-// in full, as a preview and without pixels. native_seeds.py makes its seeds.
+// Any bytes as a native file of any modality.
 
-#include "dicomfiles/native_files.h"
-#include "header/headers.h"
-#include "platform/message.h"
-#include "platform/temporary.h"
-#include "primitives/pixel_memory.h"
-
-namespace odentra {
-namespace {
-
-void Read(const Path& path, ImageType type, ImageState state) {
-    const auto header = CreateHeader(type);
-    if (!header) return;
-    header->state = state;
-    if (nReadQZImageInformation(path, *header) != NativeStatus::Ok) return;
-    GlobalBlock pixels = AllocPixelBuffer(header->width, header->height, header->samplesPerPixel,
-                                          header->bitsPerSample);
-    nReadImage(path, *header, pixels.As());
-}
-
-}  // namespace
-}  // namespace odentra
+#include "whole_road.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace odentra;
-    static const TemporaryFile file;
-    const ScopedMessageHook silence{[](const Message&) {}};
-    if (size == 0 || !WriteWholeFile(file.GetPath(), {data, size})) return 0;
-
-    // The first byte, which belongs to the unread preamble, stands for the file's extension.
-    auto type = static_cast<ImageType>(data[0] % 17);
-    if (type == ImageType::Generic) nReadImageType(file.GetPath(), type);
-    for (const auto state : {ImageState::Full, ImageState::Preview, ImageState::InformationOnly}) {
-        Read(file.GetPath(), type, state);
-    }
+    using namespace odentra::fuzz;
+    // make_native_seeds.py counts on this order.
+    constexpr std::array kNames{"1.nsq", "1.kmv", "1.pano", "1.ceph", "1.dx",     "1.io",
+                                "1.vl",  "1.sc",  "1.cr",   "1.crio", "1.crpano", "1.crceph"};
+    const Input input = SplitInput({data, size});
+    WalkWholeRoad(WriteInput(input, kNames), input);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "header/xml/series_data.h"
 #include "platform/folders.h"
 #include "platform/screen.h"
+#include "support/binary_context.h"
 #include "support/legacy_files.h"
 #include "support/outside_tools.h"
 #include "support/sandbox.h"
@@ -194,36 +195,11 @@ TEST(GroupFiles, IdentifiersFindTheirFilesWhateverTheCase) {
     EXPECT_EQ(image.GetFilePath(TestFolder()), file);
 }
 
-std::string Chunk(std::string_view tag, std::string_view payload) {
-    return std::string{
-        AsText(ByteWriter{}.Append(tag).Write<int32_t>(payload.size()).Append(payload).Written())};
-}
-
-std::string Short(std::string_view tag, int16_t value) {
-    return Chunk(tag, AsText(ByteWriter{}.Write(value).Written()));
-}
-
-std::string Rectangle(std::string_view tag, double left, double top, double right) {
-    return Chunk(tag, AsText(StoredBytes{32}.Put(0, left).Put(8, top).Put(16, right).bytes));
-}
-
-std::string Name(std::string_view name) {
-    return Chunk("NFIC", AsText(StoredBytes{260}.Text(0, name).bytes));
-}
-
-// The first image has no angle, and the second place is empty.
-std::string BinaryContext() {
-    return Rectangle("PANN", 8192, 11000, 0) + Chunk("ARCD", std::string(24, 'A')) +
-           Chunk("COMM", std::string(300, 'c')) + Short("NBIM", 3) +
-           Chunk("INFI", Name("R1.nsq") + Rectangle("POSI", 1e300, 0, 16384) + Chunk("SHOW", "Z") +
-                             Name("") + Name("R2.nsq") + Short("ANGL", 270) + Chunk("SHOW", "I"));
-}
-
 TEST(BinaryContext, LoadsAndSurvivesSavingAsXml) {
     SetPrimaryScreenSize({1024, 768});
     const std::string rows{AsText(StoredBytes{1200 * 300}.Text(1200 * 299, "\1\2\3").bytes)};
     const Path path =
-        WriteTestFile("ctx7.cqz", BinaryContext() + Short("DBBP", 24) + Chunk("TDIB", rows));
+        WriteTestFile("ctx7.cqz", BinaryContext() + ShortChunk("DBBP", 24) + Chunk("TDIB", rows));
     RunTool("touch -d '2003-04-05 12:00' ctx7.cqz");
     for (const bool binary : {true, false}) {
         CCqzDataQZ5 context{path};
@@ -255,15 +231,15 @@ TEST(BinaryContext, NeedsItsRequiredChunks) {
         return CCqzDataQZ5{}.Load(WriteTestFile("a.cqz", file), withIcon);
     };
     const std::string comment = Chunk("COMM", "");
-    const std::string images = Chunk("INFI", Name("R1.nsq"));
-    EXPECT_TRUE(loads(comment + Short("NBIM", 0) + images));
-    EXPECT_FALSE(loads(Short("NBIM", 1) + images));
-    EXPECT_FALSE(loads(comment + Short("NBIM", 2) + images));
+    const std::string images = Chunk("INFI", NameChunk("R1.nsq"));
+    EXPECT_TRUE(loads(comment + ShortChunk("NBIM", 0) + images));
+    EXPECT_FALSE(loads(ShortChunk("NBIM", 1) + images));
+    EXPECT_FALSE(loads(comment + ShortChunk("NBIM", 2) + images));
     EXPECT_FALSE(loads(comment + Chunk("NBIM", "\1") + images));
-    EXPECT_FALSE(loads(comment + Short("NBIM", 0) + Chunk("INFI", "")));
-    EXPECT_FALSE(loads(BinaryContext() + Short("DBBP", 16)));
-    EXPECT_TRUE(loads(BinaryContext() + Short("DBBP", 16), false));
-    EXPECT_FALSE(loads(BinaryContext() + Short("DBBP", 8) + Chunk("TDIB", "short")));
+    EXPECT_FALSE(loads(comment + ShortChunk("NBIM", 0) + Chunk("INFI", "")));
+    EXPECT_FALSE(loads(BinaryContext() + ShortChunk("DBBP", 16)));
+    EXPECT_TRUE(loads(BinaryContext() + ShortChunk("DBBP", 16), false));
+    EXPECT_FALSE(loads(BinaryContext() + ShortChunk("DBBP", 8) + Chunk("TDIB", "short")));
 
     const std::string whole = BinaryContext();
     ForEachDamagedCopy({whole.begin(), whole.end()},
