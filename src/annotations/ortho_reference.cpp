@@ -9,11 +9,7 @@ namespace odentra {
 CGraphicObject& CGraphicOrthoRef::Object() { return dynamic_cast<CGraphicObject&>(*this); }
 
 void CGraphicOrthoRef::AddDependent(const std::shared_ptr<CGraphicOrthoLine>& line) {
-    if (!line) return;
-    const auto same = [&](const auto& listed) {
-        return !listed.owner_before(line) && !line.owner_before(listed);
-    };
-    if (std::none_of(dependents_.begin(), dependents_.end(), same)) dependents_.push_back(line);
+    if (line) dependents_.push_back(line);
 }
 
 void CGraphicOrthoRef::RemoveDependent(const CGraphicObject* line) {

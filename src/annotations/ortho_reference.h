@@ -25,7 +25,7 @@ public:
     /// The line that this is a part of.
     CGraphicObject& Object();
 
-    /// Ignores null, and a line that is listed already.
+    /// Ignores null. Does not look for `line` first: a file may bind any number to one reference.
     void AddDependent(const std::shared_ptr<CGraphicOrthoLine>& line);
     /// Removes the first dependent that is equal to `line`.
     void RemoveDependent(const CGraphicObject* line);

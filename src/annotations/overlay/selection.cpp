@@ -31,6 +31,7 @@ void COverlayMgnt::AddToSelection(const ObjectPtr& object) {
     if (!Holds(selection_, object)) selection_.push_front(object);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it may be an element of the selection.
 void COverlayMgnt::Deselect(ObjectPtr object) {
     if (!object) return;
     Invalidate(*object);
@@ -43,6 +44,7 @@ void COverlayMgnt::DeselectAll() {
     while (!selection_.empty()) Deselect(selection_.front());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it may be the selection itself.
 void COverlayMgnt::RemoveFromSelection(ObjectList list) {
     for (const ObjectPtr& object : list) {
         if (const auto found = FindObject(selection_, *object)) {

@@ -194,7 +194,7 @@ void CGraphicEllipse::MoveHandle(Point from, Point to, const Rect& display, Rect
 std::string CGraphicCircle::GetMeasureText() const { return LengthText(2 * physicalRadius_); }
 
 SDrawingRecord CGraphicCircle::ExportRecord() const {
-    // A circle is stored by its centre, not by its box.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): a circle is stored by its centre, not its box.
     SDrawingRecord record = CGraphicObject::ExportRecord();
     record.radius = measureValue2_;
     record.radiusInMillimetres = false;

@@ -32,11 +32,13 @@ Rect CGraphicCephV3Distance::GetInvalidateRectFor(const Rect& display) {
 }
 
 Rect CGraphicCephV3OrthoLine::GetInvalidateRect(const Rect& display) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): this perpendicular has room for a label.
     return CGraphicLine::GetInvalidateRect(display);
 }
 
 void CGraphicCephV3OrthoLine::Draw(DeviceContext& dc, const Rect& display, const Clip& clip) {
     if (!visible_) return;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the template only tests visibility.
     CGraphicOrthoLine::Draw(dc, display, clip);
     DrawLengthLabel(dc, display, clip);
 }
@@ -54,6 +56,7 @@ void CGraphicCephV3Circle::CopyCircle(const CGraphicCephV3Circle& other) {
 
 void CGraphicCephV34PointAngle::SetPoints(const CTopList& points, Point origin,
                                           Coordinates coordinates) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the template would ignore the origin.
     CGraphic4PointAngle::SetPoints(points, origin, coordinates);
 }
 
