@@ -1,28 +1,17 @@
 """Native files against pydicom, DCMTK, GDCM and dicom3tools, in both directions."""
 
 import json
-import os
 import re
 import subprocess
-import tempfile
 import unittest
-from pathlib import Path
 
 import numpy as np
 import pydicom
 from pydicom import uid
-from pydicom.dataset import Dataset, FileMetaDataset
 
-BIN = Path(os.environ["ODENTRA_BIN"])
-SAMPLES = BIN.parent / "samples"
+from support import BIN, SAMPLES, FileTest, run, waves
 
 PLAIN_SYNTAXES = (uid.ImplicitVRLittleEndian, uid.ExplicitVRLittleEndian, uid.ExplicitVRBigEndian)
-SOP_CLASSES = {
-    ".dx": "1.2.840.10008.5.1.4.1.1.1.1",
-    ".cr": "1.2.840.10008.5.1.4.1.1.1",
-    ".vl": "1.2.840.10008.5.1.4.1.1.77.1.4",
-    ".sc": "1.2.840.10008.5.1.4.1.1.7",
-}
 SYNTAX_OF_MODE = {
     0: "1.2.840.10008.1.2.1",
     2: "1.2.840.10008.1.2.4.51",
@@ -43,18 +32,6 @@ FORMAT_ODDITIES = "|".join(
 )
 
 
-def run(*command):
-    return subprocess.run([str(part) for part in command], capture_output=True, check=True)
-
-
-def waves(bits, colour=False):
-    """A smooth picture of odd size that uses the whole range of levels."""
-    y, x = np.mgrid[:45, :67]
-    planes = [(1 + np.sin(x / 11 + y / 7 + c)) / 2 * (2**bits - 1) for c in range(3)]
-    picture = np.dstack(planes) if colour else planes[0]
-    return picture.astype(np.uint8 if bits == 8 else np.uint16)
-
-
 def decoded(path):
     """The pixels of a file as the independent tools see them."""
     data = pydicom.dcmread(path)
@@ -69,35 +46,7 @@ def decoded(path):
     return data.pixel_array
 
 
-class NativeFiles(unittest.TestCase):
-    def setUp(self):
-        folder = tempfile.TemporaryDirectory()
-        self.addCleanup(folder.cleanup)
-        self.folder = Path(folder.name)
-
-    def foreign(self, extension, pixels, bits, syntax=uid.ExplicitVRLittleEndian, **attributes):
-        data = Dataset()
-        data.file_meta = FileMetaDataset()
-        data.file_meta.TransferSyntaxUID = syntax
-        data.is_implicit_VR = syntax.is_implicit_VR
-        data.is_little_endian = syntax.is_little_endian
-        data.SOPClassUID = SOP_CLASSES[extension]
-        data.SOPInstanceUID = "1.2.3.4.5"
-        data.PatientName = "Mustermann^Erika"
-        data.Rows, data.Columns = pixels.shape[:2]
-        data.SamplesPerPixel = 3 if pixels.ndim == 3 else 1
-        data.PhotometricInterpretation = "RGB" if pixels.ndim == 3 else "MONOCHROME2"
-        if pixels.ndim == 3:
-            data.PlanarConfiguration = 0
-        data.BitsAllocated, data.BitsStored, data.HighBit = 8 * pixels.itemsize, bits, bits - 1
-        data.PixelRepresentation = 0
-        stored = pixels if syntax.is_little_endian else pixels.byteswap()
-        data.add_new("PixelData", "OB" if pixels.itemsize == 1 else "OW", stored.tobytes())
-        data.update(attributes)
-        path = self.folder / f"foreign{extension}"
-        data.save_as(path, write_like_original=False)
-        return path
-
+class NativeFiles(FileTest):
     def rewrite(self, source, mode=0):
         target = self.folder / f"ours{source.suffix}"
         command = [BIN / "odentra-driver", "rewrite", source, target, "--compression", str(mode)]
@@ -165,8 +114,8 @@ class NativeFiles(unittest.TestCase):
                     error = np.abs(decoded(ours).astype(int) - pixels).mean()
                     self.assertLessEqual(error, 0.05 * 2**bits if lossy else 0)
 
-    def test_every_sample_is_sound_dicom_and_survives_a_rewrite(self):
-        samples = sorted(SAMPLES.iterdir())
+    def test_every_native_sample_is_sound_dicom_and_survives_a_rewrite(self):
+        samples = sorted(path for path in SAMPLES.iterdir() if path.suffix not in (".TIF", ".fms"))
         self.assertGreaterEqual(len(samples), 13)
         for sample in samples:
             with self.subTest(sample=sample.name):
