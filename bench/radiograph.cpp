@@ -1,9 +1,9 @@
 #include "radiograph.h"
 
-#include <omp.h>
-
 #include <cmath>
 #include <random>
+
+#include "primitives/kernels/row_loops.h"
 
 namespace odentra::bench {
 namespace {
@@ -15,7 +15,7 @@ constexpr Size kFullSize{2600, 1300};
 cv::Mat PrepareRadiograph(benchmark::State& state) {
     const auto percent = static_cast<int>(state.range(0));
     const auto threads = static_cast<int>(state.range(1));
-    omp_set_num_threads(threads);
+    SetKernelThreadLimit(threads);
     cv::setNumThreads(threads);
 
     cv::Mat image(kFullSize.height * percent / 100, kFullSize.width * percent / 100, CV_16UC1);
@@ -41,7 +41,7 @@ void OneThread(benchmark::internal::Benchmark* benchmark) {
 
 void SizesAndThreads(benchmark::internal::Benchmark* benchmark) {
     OneThread(benchmark);
-    benchmark->Args({50, 1})->Args({200, 1})->Args({100, omp_get_num_procs()});
+    benchmark->Args({50, 1})->Args({200, 1})->Args({100, 4});
 }
 
 }  // namespace odentra::bench

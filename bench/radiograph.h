@@ -20,7 +20,7 @@ cv::Mat PrepareRadiograph8(benchmark::State& state);
 /// One thread on the full size: how a kernel is held against OpenCV's.
 void OneThread(benchmark::internal::Benchmark* benchmark);
 
-/// Also a quarter and four times the pixels, to show the growth of the cost, and all cores.
+/// Also a quarter and four times the pixels, to show the growth of the cost, and four threads.
 void SizesAndThreads(benchmark::internal::Benchmark* benchmark);
 
 template <typename T>

@@ -38,5 +38,5 @@ if(ODENTRA_SANITIZE)
 endif()
 
 if(ODENTRA_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link -Wno-unknown-pragmas)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -5,11 +5,7 @@ find_package(LibXml2 REQUIRED)
 find_package(LibXslt REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(OpenJpeg REQUIRED IMPORTED_TARGET libopenjp2)
-
-# The fuzzers run on one thread, so that a finding repeats.
-if(NOT ODENTRA_FUZZ)
-    find_package(OpenMP REQUIRED COMPONENTS CXX)
-endif()
+find_package(Threads REQUIRED)
 
 # libjpeg 6b with the lossless extension, built once for each sample precision.
 find_path(LOSSLESS_JPEG_INCLUDE_DIR gdcmjpeg/8/jpeglib.h PATH_SUFFIXES gdcm-3.0 REQUIRED)

@@ -1,28 +1,24 @@
 #include "primitives/kernels/row_loops.h"
 
+#include <atomic>
 #include <new>
-
-#ifdef _OPENMP
-#include <omp.h>
-#endif
+#include <thread>
+#include <vector>
 
 namespace odentra {
 namespace {
 
-// Below this, waking the other threads costs more than they save.
-constexpr int64_t kLeastPixelsToShare = 1 << 18;
+// A thread must have this much to do to repay its start.
+constexpr int64_t kPixelsPerThread = 1 << 18;
 
 // Bands are small and handed out on demand, so that a busy core holds nobody up for long.
 constexpr int kBandRows = 64;
 
-#ifdef _OPENMP
-// Half the processors. Waiting threads spin, so with a thread on each, one other busy program
-// makes every pass wait out a time slice: far slower than using no threads at all.
-int ThreadCount() {
-    static const int half = std::max(omp_get_num_procs() / 2, 1);
-    return std::min(half, omp_get_max_threads());
-}
-#endif
+// Beyond this many, the kernels only wait for memory.
+constexpr unsigned kMostThreads = 4;
+
+int threadLimit =
+    static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
 
 bool RunBand(const std::function<void(int, int)>& work, int first, int end) {
     try {
@@ -33,19 +29,36 @@ bool RunBand(const std::function<void(int, int)>& work, int first, int end) {
     }
 }
 
+// Plain threads that end with the call. An OpenMP team spins while it waits, which on a busy
+// machine made the chains twice as slow as a single thread.
+template <typename Task>
+void RunOnThreads(int count, const Task& task) {
+    std::vector<std::jthread> helpers;
+    try {
+        for (int i = 1; i < count; ++i) helpers.emplace_back(task);
+    } catch (const std::exception&) {
+        // Those that have started do all the work.
+    }
+    task();
+}
+
 }  // namespace
+
+void SetKernelThreadLimit(int threads) { threadLimit = threads; }
 
 bool ForEachBand(int width, int height, const std::function<void(int, int)>& work) {
     if (width < 1 || height < 1) return true;
-    if (int64_t{width} * height < kLeastPixelsToShare) return RunBand(work, 0, height);
+    const int64_t worthwhile = int64_t{width} * height / kPixelsPerThread;
+    if (worthwhile == 0) return RunBand(work, 0, height);
 
-    const int bands = (height - 1) / kBandRows + 1;
-    bool complete = true;
-#pragma omp parallel for num_threads(ThreadCount()) schedule(dynamic) reduction(&& : complete)
-    for (int band = 0; band < bands; ++band) {
-        const int first = band * kBandRows;
-        complete = RunBand(work, first, first + std::min(kBandRows, height - first)) && complete;
-    }
+    std::atomic<int64_t> nextRow = 0;
+    std::atomic<bool> complete = true;
+    RunOnThreads(static_cast<int>(std::min<int64_t>(worthwhile, threadLimit)), [&] {
+        for (int64_t first = 0; (first = nextRow.fetch_add(kBandRows)) < height;) {
+            const int64_t end = std::min<int64_t>(first + kBandRows, height);
+            if (!RunBand(work, static_cast<int>(first), static_cast<int>(end))) complete = false;
+        }
+    });
     return complete;
 }
 

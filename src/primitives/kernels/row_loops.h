@@ -26,6 +26,9 @@ namespace odentra {
 /// them ran out of memory.
 bool ForEachBand(int width, int height, const std::function<void(int, int)>& work);
 
+/// The most threads that `ForEachBand` uses, for benchmarks. The bytes are the same for any number.
+void SetKernelThreadLimit(int threads);
+
 /// `ForEachBand` for work that needs no scratch memory: calls `work(y)` for every row.
 template <typename Work>
 void ForEachRow(int width, int height, Work work) {
