@@ -55,7 +55,8 @@ Scene Recorded(Scene scene, double (*response)(double)) {
     return scene;
 }
 
-// A cephalometric unit stores the share of the beam that was absorbed, and a head takes most of it.
+// Cephalometric units and intra-oral receptors store the share of the beam that was absorbed. Their
+// tone curves darken the middle levels again.
 double AbsorbedShare(double brightness) { return 1 - 0.9 * std::exp(-2.8 * brightness); }
 
 // A plain plate is shown through a logarithm that spans signals from 2 % to 93 %.
@@ -186,6 +187,7 @@ bool WriteAll(const Path& folder) {
                                   {.region = RegionKind::Skull,
                                    .exposure = {8000, 1000, 500, 21.25F, 0, DoseUnit::Area},
                                    .comment = "Lateral view before orthodontic treatment."});
+    const Scene rawPeriapical = Recorded(periapical, AbsorbedShare);
     const Scene rawSkull = Recorded(skull, AbsorbedShare);
     const Scene skullPlate = Recorded(skull, PlateSignal);
     const Scene photograph = MakeScene(PaintPhotograph(), AnnotatePhotograph,
@@ -196,7 +198,7 @@ bool WriteAll(const Path& folder) {
     // The viewer refuses a name with the letter a before its dot.
     using enum ImageType;
     const Sample samples[] = {
-        {"sensor.nsq", Sensor, periapical, "Quenz NSQ 4271", 1},
+        {"sensor.nsq", Sensor, rawPeriapical, "Quenz NSQ 4271", 1},
         {"intraoral.io", IntraOral, periapical, "Generic sensor"},
         {"extraoral.dx", ExtraOral, panoramic, "Generic detector"},
         {"panoramic.pano", Panoramic, panoramic, "BelvixPAN"},
@@ -206,7 +208,7 @@ bool WriteAll(const Path& folder) {
         {"visible-light.vl", VisibleLight, photograph, "Generic camera"},
         {"scanned.sc", Scanned, periapical, "Generic film scanner"},
         {"plate.cr", CR, skullPlate, "ZT 2851"},
-        {"plate-intraoral.crio", CRIntraOral, periapical, "ZT 2851"},
+        {"plate-intraoral.crio", CRIntraOral, rawPeriapical, "ZT 2851"},
         {"plate-panoramic.crpano", CRPanoramic, panoramic, "ZT 2851"},
         {"plate-cephalometric.crceph", CRCephalometric, rawSkull, "ZT 2851"},
     };

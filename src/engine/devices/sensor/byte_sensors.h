@@ -66,6 +66,7 @@ class CucNSQ1 final : public CucNSQ {
 public:
     using CucNSQ::CucNSQ;
 
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the parent switches the evaluation off.
     ExposureResults GetResults() override { return CTImgNSQ::GetResults(); }
     bool MaskCutCorners(int level) override { return PaintCutCorners(level); }
 

@@ -55,7 +55,7 @@ CusNSQus::CusNSQus(const CusNSQus& other, SensorPair pair) : SensorImage(other.T
 ExposureResults CusNSQus::GetResults() {
     if (sensorType_ == SensorType::Nsq4271 || sensorType_ == SensorType::Nsq4271Variant)
         return ComputeHistogramWindow(CornerLegs());
-    return CTImgNSQ::GetResults();
+    return SensorImage::GetResults();
 }
 
 bool CusNSQus::Emboss() {
