@@ -43,7 +43,8 @@ TEST(ExternalToolTest, WordAndVersionChooseTheArguments) {
         box.AddToolPath(old, true);
         if (hasVersioned) box.AddToolPath(versioned, true);
         ASSERT_TRUE(box.SetExtension(word));
-        ASSERT_EQ(box.Process(kJob), arguments.empty() ? ToolResult::NoCommandLine : ToolResult::Ok);
+        ASSERT_EQ(box.Process(kJob),
+                  arguments.empty() ? ToolResult::NoCommandLine : ToolResult::Ok);
         if (arguments.empty()) continue;
         EXPECT_EQ(ReadTestFile(TestFolder() / "arguments"), arguments);
     }

@@ -20,9 +20,8 @@ int BitsOf(SensorType type) { return type <= SensorType::Nsq9HR ? 8 : 12; }
 
 // Three upright plateaus, of 1000, 2000 and 3000 in 12-bit levels.
 ImageRecords SensorRecord(SensorType type, int bits, SensorPair pair, int side = kSide) {
-    auto records = MakeRecord(ImageType::Sensor, side, side, bits, [=](int x, int) {
-        return (1 + 3 * x / side) * 1000 >> (12 - bits);
-    });
+    auto records = MakeRecord(ImageType::Sensor, side, side, bits,
+                              [=](int x, int) { return (1 + 3 * x / side) * 1000 >> (12 - bits); });
     SMOXImage& record = records[0];
     record.modelName = GetSensorModelName(type);
     for (const int subType : {0, 2, 15}) {
@@ -93,11 +92,10 @@ TEST(SensorDisplayTest, AbsentPairForcesThePlainStretch) {
 }
 
 TEST(SensorDisplayTest, PixelsThatTheSensorCannotHaveMadeAreRefused) {
-    ImageRecords cases[]{SensorRecord(SensorType::Nsq5827, 8, {}),
-                         SensorRecord(SensorType::Nsq1, 8, {}),
-                         SensorRecord(SensorType::Nsq2, 12, {}),
-                         SensorRecord(SensorType::Unknown, 12, {}),
-                         SensorRecord(SensorType::Nsq2, 8, {})};
+    ImageRecords cases[]{
+        SensorRecord(SensorType::Nsq5827, 8, {}), SensorRecord(SensorType::Nsq1, 8, {}),
+        SensorRecord(SensorType::Nsq2, 12, {}), SensorRecord(SensorType::Unknown, 12, {}),
+        SensorRecord(SensorType::Nsq2, 8, {})};
     cases[4][0].image = std::move(*SImageCreate(kSide, kSide, 3, 8));
     for (ImageRecords& records : cases) {
         EXPECT_FALSE(CDllMOX_SDKApp::GetExposureState(records[0]));
@@ -143,9 +141,8 @@ TEST(SensorImageTest, WindowLeavesOutOnlyASmallBrightCluster) {
     // Tissue on the levels 1000 to 1199, and so many rows of metal on 3900 to 3909.
     for (const auto& [metalRows, high] : {std::pair{20, 1200U}, {80, 3909U}}) {
         const int rows = metalRows;
-        SImage source = MakeGreyPixels(200, 200, 12, [=](int x, int y) {
-            return y < rows ? 3900 + x % 10 : 1000 + x;
-        });
+        SImage source = MakeGreyPixels(
+            200, 200, 12, [=](int x, int y) { return y < rows ? 3900 + x % 10 : 1000 + x; });
         const CusNSQus image{source, {}};
         const LevelWindow window = image.ComputeLutWindow({0, 0, 200, 200}, {}, 40);
         EXPECT_EQ(window.low, 1000U);
@@ -154,9 +151,8 @@ TEST(SensorImageTest, WindowLeavesOutOnlyASmallBrightCluster) {
 }
 
 TEST(SensorImageTest, CutCornerStaysOutOfTheWindowAlsoWhenMirrored) {
-    SImage source = MakeGreyPixels(kSide, kSide, 12, [](int x, int y) {
-        return x + y < 80 ? 4000 : 1000 + y % 2 * 1000;
-    });
+    SImage source = MakeGreyPixels(
+        kSide, kSide, 12, [](int x, int y) { return x + y < 80 ? 4000 : 1000 + y % 2 * 1000; });
     CusNSQ0 image{source, {}, SensorType::Nsq5827, false};
     EXPECT_EQ(image.Maximum(), 4000);
     CInfosCorners corners;
