@@ -10,7 +10,8 @@
 
 namespace odentra {
 
-/// The numbers are those of the record types, but for the four-point angle.
+/// What a creator can be asked for. Unlike `DrawingType` it has no tracing forms, which are chosen
+/// by `Creation::params`. The numbers are those of the record types, but for the four-point angle.
 enum class ObjectKind : int32_t {
     Rectangle = 1,
     Ellipse = 2,

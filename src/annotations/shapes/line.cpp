@@ -1,5 +1,7 @@
 #include "annotations/shapes/line.h"
 
+#include <algorithm>
+
 #include "annotations/measure_label.h"
 
 namespace odentra {
@@ -8,6 +10,10 @@ std::string CGraphicLine::GetMeasureText() const { return LengthText(length_) + 
 
 bool CGraphicLine::IsCandidate(const CGraphicObject& object) const {
     return object.IsLine() && !object.IsOrthoLine() && !object.IsTracingObject();
+}
+
+bool CGraphicLine::ListContains(std::span<const int32_t> list, int32_t value) {
+    return std::ranges::find(list, value) != list.end();
 }
 
 void CGraphicLine::CopyLine(const CGraphicLine& other) {

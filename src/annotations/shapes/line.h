@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "annotations/ortho_reference.h"
 #include "annotations/shapes/extension.h"
 #include "annotations/shapes/polyline.h"
@@ -32,6 +35,7 @@ public:
     /// In millimetres.
     double GetLength() const { return length_; }
     void SetLength(double length) { length_ = length; }
+    static bool ListContains(std::span<const int32_t> list, int32_t value);
     void CopyLine(const CGraphicLine& other);
     /// Makes the ends of the prolongations follow the display points.
     virtual void UpdateExtendEnds();
