@@ -46,7 +46,7 @@ QSettings OpenFile(SettingsPlace place) {
 
 // The entry as the file spells it, or as the caller does when the file lacks it.
 QString EntryName(const QSettings& file, std::string_view key, std::string_view name) {
-    const QString wanted =
+    QString wanted =
         QString::fromStdString(std::string{key} + '/' + std::string{name}).replace('\\', '/');
     for (const QString& entry : file.allKeys()) {
         if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return entry;

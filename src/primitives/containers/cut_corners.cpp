@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/numbers.h"
+
 namespace odentra {
 namespace {
 
@@ -21,8 +23,7 @@ std::vector<CutRun> CutRuns(const CutCorners& corners, int rows, int columns) {
         const int height = WidenedLeg(legs.y, rows);
         const int width = WidenedLeg(legs.x, columns);
         for (int depth = 0; depth < height; ++depth) {
-            const int length =
-                static_cast<int>((1 - static_cast<double>(depth) / height) * width + 0.5);
+            const int length = RoundHalfUp((1 - static_cast<double>(depth) / height) * width);
             const int begin = atLeft ? 0 : columns - length;
             runs.push_back({atTop ? depth : rows - 1 - depth, begin, begin + length, atLeft});
         }

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <vector>
 
+#include "platform/numbers.h"
+
 namespace odentra {
 namespace {
 
@@ -219,7 +221,7 @@ std::unique_ptr<StatisticsHistogram> CTHistogram<T, Bin>::ResampleTo8Bit() const
     const double resultTop = result->LevelCount() - 1;
     const uint32_t top = LevelCount() - 1;
     for (uint32_t level = 0; level <= top; ++level) {
-        (*result)[static_cast<size_t>(level * resultTop / top + 0.5)] += bins_[level];
+        (*result)[RoundHalfUp<size_t>(level * resultTop / top)] += bins_[level];
     }
     return result;
 }

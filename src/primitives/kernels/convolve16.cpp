@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/numbers.h"
 #include "primitives/kernels/row_loops.h"
 
 namespace odentra {
@@ -186,8 +187,9 @@ int GaussianReach(int peakLevel, int scale) {
 
 uint32_t GaussianKernel16(std::span<uint16_t> weights, int scale) {
     const double sigma = scale / kScalePerPixel;
+    const std::ptrdiff_t centre = std::ssize(weights) / 2;
     const auto raw = [&](std::ptrdiff_t tap) {
-        const auto distance = static_cast<double>(tap - std::ssize(weights) / 2);
+        const auto distance = static_cast<double>(tap - centre);
         if (sigma == 0) return distance == 0 ? 1.0 : 0.0;
         return std::exp(-distance * distance / (2 * sigma * sigma));
     };
@@ -196,7 +198,7 @@ uint32_t GaussianKernel16(std::span<uint16_t> weights, int scale) {
 
     uint32_t total = 0;
     for (std::ptrdiff_t tap = 0; tap < std::ssize(weights); ++tap) {
-        weights[tap] = static_cast<uint16_t>(raw(tap) * kWeightTotal / rawTotal + 0.5);
+        weights[tap] = RoundHalfUp<uint16_t>(raw(tap) * kWeightTotal / rawTotal);
         total += weights[tap];
     }
     return total;
