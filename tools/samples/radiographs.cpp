@@ -315,12 +315,14 @@ Picture PaintCephalometric() {
     }
     canvas.Add(canvas.Line(Curve({{101, 211}, {112, 216}, {118, 217}}), 3.2, 0.6), 0.3F);
 
-    // The forehead rest carries a ruler with a mark every 10 mm.
+    // The forehead rest carries a ruler with a mark every 10 mm. All the lead together covers less
+    // than the 0.05 % of the pixels that the display window ignores. More would set the white level
+    // of the enhanced picture and leave the anatomy dark.
     canvas.Add(canvas.Area({{181, -5}, {190, -5}, {190, 84}, {174, 92}, {181, 78}}, 0.2), 0.2F);
     for (int y = 20; y <= 70; y += 10) {
-        canvas.Add(canvas.Line({{183, 1.0 * y}, {188, 1.0 * y}}, 0.6, 0.1), kLead);
+        canvas.Add(canvas.Line({{184, 1.0 * y}, {187, 1.0 * y}}, 0.6, 0.1), kLead);
     }
-    PaintSideMark(canvas, {186, 236}, 10);
+    PaintSideMark(canvas, {186, 236}, 5);
     return Expose(canvas, kPixelSize, 0.008F);
 }
 
