@@ -116,6 +116,21 @@ TEST(PixelCodecs, DecoderRefusesAnotherKindOrSizeAndCutStreams) {
     }
 }
 
+// The library would allocate a whole plane for each of a palette's channels, up to 255 of them.
+TEST(PixelCodecs, Jpeg2000WithItsOwnPaletteIsRefused) {
+    const Path path = TestFolder() / "stream";
+    const CodecOptions options{false, kLosslessQuality, 8, 8};
+    ASSERT_TRUE(EncodeJpeg2000(path, Waves(8, options), 8, options));
+
+    using namespace std::string_literals;
+    const std::string palette = "\0\0\0\15pclr\0\1\1\7\0"s + "\0\0\0\14cmap\0\0\1\0"s;
+    std::string stream = test::ReadTestFile(path);
+    stream.insert(stream.find("jp2c") - 4, palette);
+    EXPECT_FALSE(DecodeJpeg2000(test::WriteTestFile("after", stream), 8, options));
+    stream[stream.find("jp2h") - 1] += static_cast<char>(palette.size());
+    EXPECT_FALSE(DecodeJpeg2000(test::WriteTestFile("inside", stream), 8, options));
+}
+
 TEST(PixelCodecs, EncoderReportsWhatItCannotStore) {
     const Path path = TestFolder() / "stream";
     const CodecOptions options{false, kLosslessQuality, 40, 30};

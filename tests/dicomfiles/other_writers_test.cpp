@@ -83,6 +83,20 @@ TEST(OtherWriters, ForeignMonochrome1IsShownInvertedAndNoDateIsInvented) {
     }
 }
 
+TEST(OtherWriters, ForeignMonochrome1ForProcessingIsShownInverted) {
+    for (const ImageType type : {ExtraOral, IntraOral}) {
+        const Path path = Written(MakeNativeImage(type));
+        DicomEditor{path}.Text(tags::kPhotometricInterpretation, "MONOCHROME1");
+        EXPECT_FALSE(ReadNativeImage(path, type).As<CHeaderDX>().lut.IsInverted())
+            << "ours says no";
+
+        DicomEditor{path}.Remove(kOurCreator);
+        NativeImage read = ReadNativeImage(path, type);
+        EXPECT_FALSE(read.header->filter.filtered);
+        EXPECT_TRUE(read.As<CHeaderDX>().lut.IsInverted());
+    }
+}
+
 TEST(OtherWriters, TeethMayBeNamedByJawSideAndKind) {
     const auto coded = [](std::string_view code) {
         CElementSHMultiple value{AttributeType::Type1, tags::kCodeValue, Encoding{}};

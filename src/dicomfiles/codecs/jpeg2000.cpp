@@ -23,6 +23,8 @@ using Image = std::unique_ptr<opj_image_t, Destroyer<opj_image_destroy>>;
 
 constexpr uint32_t kCodestreamStart = 0xFF4FFF51;  // the markers SOC and SIZ
 constexpr uint32_t kSignatureBox = 0x6A502020;     // "jP  "
+constexpr uint32_t kHeaderBox = 0x6A703268;        // "jp2h"
+constexpr uint32_t kPaletteBox = 0x70636C72;       // "pclr"
 constexpr uint32_t kCodestreamBox = 0x6A703263;    // "jp2c"
 constexpr uint64_t kSmallestTile = 14;             // the markers SOT and SOD
 constexpr uint64_t kPixelsWorthThreads = 256 * 256;
@@ -65,20 +67,44 @@ std::array<uint32_t, Count> NumbersAt(std::FILE* file, uint64_t position) {
     return numbers;
 }
 
-// Where the codestream starts: at 0, or inside its box of a JP2 file.
+struct Box {
+    uint32_t type;
+    uint64_t content;
+    uint64_t end;  // before `content` when the box is damaged or runs to the file's end
+};
+
+Box BoxAt(std::FILE* file, uint64_t position) {
+    const auto [shortLength, type, highLength, lowLength] = NumbersAt<4>(file, position);
+    const bool isLong = shortLength == 1;
+    return {type, position + (isLong ? 16 : 8), position + (isLong ? lowLength : shortLength)};
+}
+
+bool HoldsPalette(std::FILE* file, const Box& header) {
+    for (uint64_t position = header.content; position < header.end;) {
+        const Box box = BoxAt(file, position);
+        if (box.type == kPaletteBox) return true;
+        if (box.end < box.content) break;
+        position = box.end;
+    }
+    return false;
+}
+
+// Where the codestream starts: at 0, or inside its box of a JP2 file. A file with a palette is
+// refused, because the library would allocate a whole plane for each of up to 255 channels.
 std::optional<uint64_t> FindCodestream(std::FILE* file) {
     const auto start = NumbersAt<2>(file, 0);
     if (start[0] == kCodestreamStart) return 0;
     if (start[1] != kSignatureBox) return std::nullopt;
-    for (uint64_t position = 0;;) {
-        const auto [shortLength, type, highLength, lowLength] = NumbersAt<4>(file, position);
-        const bool isLong = shortLength == 1;
-        if (type == kCodestreamBox) return position + (isLong ? 16 : 8);
-        const uint32_t length = isLong ? lowLength : shortLength;
-        if (length < 8) return std::nullopt;
-        position += length;
+    for (Box box = BoxAt(file, 0);; box = BoxAt(file, box.end)) {
+        if (box.type == kCodestreamBox) return box.content;
+        if (box.end < box.content || box.type == kPaletteBox ||
+            (box.type == kHeaderBox && HoldsPalette(file, box))) {
+            return std::nullopt;
+        }
     }
 }
+
+uint64_t CountTiles(uint64_t side, uint64_t tileSide) { return (side + tileSide - 1) / tileSide; }
 
 // The library allocates for every declared tile and component as soon as it reads the header, so
 // the declaration is judged first. The result is the number of pixels.
@@ -91,7 +117,8 @@ std::optional<uint64_t> CheckDeclaredSize(std::FILE* file, uint64_t codestream, 
         !ShouldDecode(right - left, bottom - top, streamSize, options)) {
         return std::nullopt;
     }
-    const uint64_t tiles = uint64_t{(right - left) / tileWidth} * ((bottom - top) / tileHeight);
+    const uint64_t tiles =
+        CountTiles(right - left, tileWidth) * CountTiles(bottom - top, tileHeight);
     if (tiles * kSmallestTile > streamSize) return std::nullopt;
     return uint64_t{right - left} * (bottom - top);
 }

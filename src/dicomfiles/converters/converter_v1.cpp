@@ -191,6 +191,8 @@ void CFichierDicomToHeaderV1::FillGrayLUT() {
         CInfosLUTGray& lut = Header<CHeaderDX>().lut;
         if (!file.foreign) {
             lut = ReadLutParameters(module);
+            // Another maker's file "FOR PROCESSING" comes this way too, without private elements.
+            if (!module.Has(PrivateElement::Inverted)) lut.SetInverted(inverted);
         } else if (const auto window = ReadWindow(module, file.bitsStored, inverted)) {
             lut = *window;
         } else {
