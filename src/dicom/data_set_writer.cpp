@@ -34,6 +34,8 @@ bool WritePreamble(File& file) {
 }
 
 bool WriteElement(CElementDICOM& element, File& file) {
+    // A value was lost, as for want of memory: the file must not pass as whole without it.
+    if (element.GetStatus() == DicomStatus::ReadError) return false;
     const bool bigEndian = !element.GetEncoding().littleEndian;
     if (bigEndian) element.SwapBytes();
     element.Write(file);

@@ -9,7 +9,6 @@
 #include "dicom/elements.h"
 #include "dicom/scan_sources.h"
 #include "header/headers.h"
-#include "platform/text.h"
 
 namespace odentra {
 namespace {

@@ -164,9 +164,9 @@ CodedConcept GetToothCode(ToothMatch tooth) { return ToothAt(tooth).snomed; }
 char GetToothSide(std::string_view text, ToothLookup notation) {
     const auto tooth = FindToothRow(text, notation);
     if (!tooth) return kBothSides;
+    constexpr std::string_view kRightQuadrants = "1458";  // Permanent and deciduous.
     const char quadrant = GetToothNumber(*tooth).front();
-    return std::string_view{"1458"}.find(quadrant) != std::string_view::npos ? kRightSide
-                                                                             : kLeftSide;
+    return kRightQuadrants.find(quadrant) != std::string_view::npos ? kRightSide : kLeftSide;
 }
 
 char GetToothJaw(std::string_view number) {

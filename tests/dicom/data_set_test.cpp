@@ -139,6 +139,12 @@ TEST(WriterOutput, FullDeviceFailsTheWrite) {
     }
 }
 
+TEST(WriterOutput, PixelsThatFoundNoMemoryFailTheWrite) {
+    CInfosDicomList set;
+    set.InsertSorted(CElementOB{Type3, tags::kPixelData, size_t{1} << 32, {}});
+    WrittenBy([&](File& file) { EXPECT_FALSE(set.Write(file)); });
+}
+
 class Deferred : public testing::Test {
 protected:
     const DicomBytes& b = kBigEndianBytes;

@@ -142,9 +142,9 @@ DicomStatus CElementDICOM::GetStatusWhenEmpty() const {
 
 std::optional<uint64_t> ShortElement::ReadValue(File& file, const ElementHeader& header,
                                                 const ParseScope& /*scope*/) {
-    Bytes bytes(header.length);
-    if (!file.Seek(header.valuePosition) || !file.ReadExactly(bytes)) return std::nullopt;
-    Parse(AsText(bytes), header.encoding.GetEndian());
+    const auto bytes = file.ReadAt(header.valuePosition, header.length);
+    if (!bytes) return std::nullopt;
+    Parse(AsText(*bytes), header.encoding.GetEndian());
     return header.GetDefinedEnd();
 }
 

@@ -13,7 +13,7 @@ constexpr std::string_view kCaret = "^";
 constexpr size_t kMaxNameLength = 64;
 constexpr size_t kCaretCount = NameTexts{}.size() - 1;
 
-// Five components of full length, with their carets.
+// A longer value is split in two, and the character at the split is dropped.
 constexpr size_t kMaxValueLength = 319;
 
 // A component that is too long runs on into the next one.

@@ -62,12 +62,12 @@ void CElementLT::DeferValue(uint64_t offset, uint32_t length) {
 
 void CElementLT::LoadDeferredValue(File& file) {
     if (deferredOffset_ == 0) return;
-    Bytes bytes(GetValueLength());
-    if (!file.Seek(deferredOffset_) || !file.ReadExactly(bytes)) {
+    const auto bytes = file.ReadAt(deferredOffset_, GetValueLength());
+    if (!bytes) {
         SetStatus(DicomStatus::ReadError);
         return;
     }
-    StoreText(std::string{AsText(bytes)});
+    StoreText(std::string{AsText(*bytes)});
     deferredOffset_ = 0;
 }
 
