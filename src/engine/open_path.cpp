@@ -130,9 +130,10 @@ OpenedImages CDllMOX_SDKApp::ReadFile(const Path& path, ImageState mode, bool le
     if (const int layout = legacy ? readers_.legacySeriesLayout(path) : 0; layout != 0) {
         if (mode != ImageState::InformationOnly)
             return ReadSingle({path, legacy}, ImageState::Preview);
+        const int pageCount = GetFMSImageCount(layout);
         std::vector<ImageSource> pages;
-        for (int page = 0; page < GetFMSImageCount(layout); ++page)
-            pages.push_back({path, legacy, page});
+        pages.reserve(pageCount);
+        for (int page = 0; page < pageCount; ++page) pages.push_back({path, legacy, page});
         return ReadMembers(pages);
     }
     return ReadSingle({path, legacy}, mode);
