@@ -92,7 +92,7 @@ public:
     /// Becomes the header of a new image of the same kind and series in the patient's folder.
     void MakeCopy();
 
-    /// The blob holds only what the header's version knows: a writer first calls `SetVersion` with
+    /// The blob holds only what the header's version knows: a writer first sets it to
     /// the version that it labels the file with.
     size_t ComputeAnnotationBlobSize();
     void SetAnnotationBlobSize(size_t size) { drawings.SetBlobSize(size); }

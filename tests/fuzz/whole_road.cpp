@@ -47,7 +47,7 @@ Path WriteInput(const Input& input, std::span<const char* const> names) {
 
 void WalkWholeRoad(const Path& path, const Input& input) {
     const ScopedMessageHook silence{[](const Message&) {}};
-    MOX_InitDriversAndReaders(nullptr, 0);
+    [[maybe_unused]] static const int once = MOX_InitDriversAndReaders(nullptr, 0);
     OpenedImages opened = MOX_OpenImage(path, ImageState{1 + input.mode % 4});
     if (!opened.records) return;
     if (opened.status != OpenStatus::Ok) std::abort();

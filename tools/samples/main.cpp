@@ -188,6 +188,7 @@ bool WriteAll(const Path& folder) {
                                    .exposure = {8000, 1000, 500, 21.25F, 0, DoseUnit::Area},
                                    .comment = "Lateral view before orthodontic treatment."});
     const Scene rawPeriapical = Recorded(periapical, AbsorbedShare);
+    const Scene rawPanoramic = Recorded(panoramic, AbsorbedShare);
     const Scene rawSkull = Recorded(skull, AbsorbedShare);
     const Scene skullPlate = Recorded(skull, PlateSignal);
     const Scene photograph = MakeScene(PaintPhotograph(), AnnotatePhotograph,
@@ -201,15 +202,15 @@ bool WriteAll(const Path& folder) {
         {"sensor.nsq", Sensor, rawPeriapical, "Quenz NSQ 4271", 1},
         {"intraoral.io", IntraOral, periapical, "Generic sensor"},
         {"extraoral.dx", ExtraOral, panoramic, "Generic detector"},
-        {"panoramic.pano", Panoramic, panoramic, "BelvixPAN"},
-        {"panoramic-enhanced.pano", Panoramic, panoramic, "Quenz 6481 Pano", 19},
+        {"panoramic.pano", Panoramic, rawPanoramic, "BelvixPAN"},
+        {"panoramic-enhanced.pano", Panoramic, rawPanoramic, "Quenz 6481 Pano", 19},
         {"cephalometric.ceph", Cephalometric, rawSkull, "Quenz 6481 Ceph", 4},
         {"camera-picture.kmv", Camera, photograph, "KMV"},
         {"visible-light.vl", VisibleLight, photograph, "Generic camera"},
         {"scanned.sc", Scanned, periapical, "Generic film scanner"},
         {"plate.cr", CR, skullPlate, "ZT 2851"},
         {"plate-intraoral.crio", CRIntraOral, rawPeriapical, "ZT 2851"},
-        {"plate-panoramic.crpano", CRPanoramic, panoramic, "ZT 2851"},
+        {"plate-panoramic.crpano", CRPanoramic, rawPanoramic, "ZT 2851"},
         {"plate-cephalometric.crceph", CRCephalometric, rawSkull, "ZT 2851"},
     };
     for (const Sample& sample : samples) {
