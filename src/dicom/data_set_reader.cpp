@@ -61,17 +61,20 @@ uint64_t GetParseEnd(const File& file, uint64_t start, int64_t byteLength) {
 DicomStatus CInfosDicomList::Read(CDicomTypeFile& file, bool withPreamble, uint64_t startOffset,
                                   int64_t byteLength, LoadMode mode, bool insideItem) {
     if (withPreamble && startOffset == 0) {
-        if (const DicomStatus status = file.CheckDicomMark(); status != DicomStatus::Ok)
+        if (const DicomStatus status = file.CheckDicomMark(); status != DicomStatus::Ok) {
             return status;
+        }
     }
-    if (const DicomStatus status = file.ReadTransferSyntax(); status != DicomStatus::Ok)
+    if (const DicomStatus status = file.ReadTransferSyntax(); status != DicomStatus::Ok) {
         return status;
+    }
 
     const uint64_t start = startOffset != 0 ? startOffset : kFirstElementOffset;
     const ParseScope scope{file.GetEncoding(), file.Length(), insideItem ? 1 : 0, mode};
     try {
-        if (ParseElements(file, start, GetParseEnd(file, start, byteLength), scope))
+        if (ParseElements(file, start, GetParseEnd(file, start, byteLength), scope)) {
             return DicomStatus::Ok;
+        }
     } catch (const std::bad_alloc&) {
         nodes_.clear();
     }

@@ -84,8 +84,9 @@ void CInfosDicomList::MarkExcluded(std::span<const Tag> exclusions, std::optiona
     for (CDicomListNode& node : nodes_) {
         const Tag tag = node.element->GetTag();
         const auto excludes = [tag](Tag exclusion) { return IsExcluded(tag, exclusion); };
-        if (std::ranges::any_of(exclusions, excludes) || (mask && IsInPrivateBlock(tag, *mask)))
+        if (std::ranges::any_of(exclusions, excludes) || (mask && IsInPrivateBlock(tag, *mask))) {
             node.mark = true;
+        }
     }
 }
 

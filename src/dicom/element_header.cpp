@@ -117,8 +117,9 @@ uint64_t GetTopLevelEnd(const File& file) {
 
 std::optional<ElementHeader> ReadElementHeader(File& file, uint64_t position, Encoding encoding) {
     ElementHeader header{.encoding = encoding, .position = position, .valuePosition = position};
-    if (!file.Seek(position) || !ReadTag(file, header) || !ReadVr(file, header))
+    if (!file.Seek(position) || !ReadTag(file, header) || !ReadVr(file, header)) {
         return std::nullopt;
+    }
     if (ReadLengthField(file, header)) return header;
     if (header.vr != Vr::None) return std::nullopt;
     // The zeros that fill up a file need not amount to a whole header.
@@ -164,8 +165,9 @@ std::optional<uint64_t> ForEachItem(File& file, const ElementHeader& header, uin
             if (!defined) return position;
         } else if (item->tag == tags::kItem) {
             const bool undefined = item->HasUndefinedLength();
-            if (undefined ? !HoldsDataSets(header.vr) : item->GetDefinedEnd() > limit)
+            if (undefined ? !HoldsDataSets(header.vr) : item->GetDefinedEnd() > limit) {
                 return std::nullopt;
+            }
             const auto end = handleItem(*item, undefined ? limit : item->GetDefinedEnd());
             if (!end) return std::nullopt;
             position = undefined ? *end : item->GetDefinedEnd();

@@ -83,8 +83,9 @@ DicomResult<ImageType> CDicomTypeFile::ReadImageType() {
     const bool forPresentation = sopClass.value == kSopClassDxForPresentation ||
                                  sopClass.value == kSopClassIntraOralForPresentation;
     const bool mustBeOurs = type == ImageType::VisibleLight || type == ImageType::CR;
-    if (forPresentation || (mustBeOurs && FindPrivateBlock() == kNoPrivateBlock))
+    if (forPresentation || (mustBeOurs && FindPrivateBlock() == kNoPrivateBlock)) {
         return {DicomStatus::Ok, type};
+    }
 
     const auto name = type == ImageType::CR ? ReadPlateType() : ReadModelName();
     if (!name.IsOk()) return {name.status};

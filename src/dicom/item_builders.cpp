@@ -77,10 +77,12 @@ std::optional<CodedConcept> ConceptOfKind(RegionKind kind) {
 }
 
 int GetUnitProgram(const CHeader& header) {
-    if (const auto* pano = dynamic_cast<const CHeaderPano*>(&header))
+    if (const auto* pano = dynamic_cast<const CHeaderPano*>(&header)) {
         return pano->pano.programNumber;
-    if (const auto* ceph = dynamic_cast<const CHeaderCeph*>(&header))
+    }
+    if (const auto* ceph = dynamic_cast<const CHeaderCeph*>(&header)) {
         return ceph->GetInfosCeph().unitProgramCode;
+    }
     return 0;
 }
 
@@ -113,8 +115,9 @@ std::optional<CodedConcept> FindRegion(const CHeader& header) {
 // One entry of each run stays: readers repeat the first and the last entry.
 std::span<const uint16_t> WithoutEndRuns(std::span<const uint16_t> table, size_t white) {
     while (table.size() > 1 && table[0] == 0 && table[1] == 0) table = table.subspan(1);
-    while (table.size() > 1 && table.back() == white && table[table.size() - 2] == white)
+    while (table.size() > 1 && table.back() == white && table[table.size() - 2] == white) {
         table = table.first(table.size() - 1);
+    }
     return table;
 }
 

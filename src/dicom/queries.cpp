@@ -35,8 +35,9 @@ std::map<uint16_t, uint64_t> LocateCreators(CDicomTypeFile& file) {
                  [&](const ElementHeader& header, int depth) {
                      const Tag tag = header.tag;
                      if (header.vr == Vr::LO && tag >= Tag{kPrivateGroup, kFirstPrivateBlock} &&
-                         tag <= Tag{kPrivateGroup, kLastPrivateBlock})
+                         tag <= Tag{kPrivateGroup, kLastPrivateBlock}) {
                          (depth == 0 ? topLevel : nested).try_emplace(tag.element, header.position);
+                     }
                      return true;
                  });
     topLevel.merge(nested);
@@ -55,17 +56,20 @@ uint16_t CDicomTypeFile::FindPrivateBlock() {
 
 void CDicomTypeFile::ReadPatient(CPatient& patient) {
     const auto names = ReadElement<CElementPNMultiple>(tags::kPatientName);
-    if (const CElementPN* name = names.GetAt(0); name && name->HasValue())
+    if (const CElementPN* name = names.GetAt(0); name && name->HasValue()) {
         patient.SetName(name->GetName());
+    }
     if (const auto date = ReadElement<CElementDAMultiple>(tags::kPatientBirthDate);
         date.HasValue()) {
         patient.birthDate.Clear();
         patient.birthDate.ParseDate(date.GetText(), DateOrder::YearMonthDay);
     }
-    if (const auto id = ReadElement<CElementLOMultiple>(tags::kPatientId); id.HasValue())
+    if (const auto id = ReadElement<CElementLOMultiple>(tags::kPatientId); id.HasValue()) {
         patient.SetPatientID(id.GetText());
-    if (const auto sex = ReadElement<CElementCSMultiple>(tags::kPatientSex); sex.HasValue())
+    }
+    if (const auto sex = ReadElement<CElementCSMultiple>(tags::kPatientSex); sex.HasValue()) {
         patient.SetSex(sex.GetText());
+    }
 }
 
 DicomResult<bool> CDicomTypeFile::ReadIsColor() {
@@ -106,8 +110,9 @@ DicomResult<int> CDicomTypeFile::ReadPrivateSubtype() {
 
 DicomResult<bool> CDicomTypeFile::ReadFlip() {
     const auto flip = ReadElement<CElementCSMultiple>(tags::kFieldOfViewHorizontalFlip);
-    if (flip.GetStatus() != DicomStatus::NotFound)
+    if (flip.GetStatus() != DicomStatus::NotFound) {
         return {flip.GetStatus(), flip.GetText() == "YES"};
+    }
     const uint16_t block = FindPrivateBlock();
     if (block == kNoPrivateBlock) return {};
     const auto mark = ReadElement<CElementCSMultiple>(PrivateTag(block, kPrivateFlip));

@@ -3,14 +3,16 @@
 namespace odentra {
 
 std::string_view GetSopClassOfImageType(ImageType type, bool forPresentation, bool endoscopic) {
-    if (type == ImageType::Sensor || type == ImageType::IntraOral)
+    if (type == ImageType::Sensor || type == ImageType::IntraOral) {
         return forPresentation ? kSopClassIntraOralForPresentation
                                : kSopClassIntraOralForProcessing;
+    }
     if (IsVisibleLight(type)) return endoscopic ? kSopClassVlEndoscopic : kSopClassVlPhotographic;
     if (IsScanned(type)) return kSopClassSecondaryCapture;
     if (IsCR(type)) return kSopClassCr;
-    if (IsXRay(type))
+    if (IsXRay(type)) {
         return forPresentation ? kSopClassDxForPresentation : kSopClassDxForProcessing;
+    }
     return {};
 }
 

@@ -44,8 +44,9 @@ void AddTeethOfStructures(const CElementSQ& structures, CAnatTeethList& teeth) {
     for (const CElementSequence& item : structures.GetItems()) {
         const auto code = FindCodeValue(item);
         if (!code) continue;
-        if (const auto tooth = FindToothRow(code->GetText(), ToothLookup::Snomed))
+        if (const auto tooth = FindToothRow(code->GetText(), ToothLookup::Snomed)) {
             teeth.AddNumber(CAnatToothNumber{GetToothNumber(*tooth)});
+        }
     }
 }
 
@@ -55,8 +56,9 @@ void AddTeethOfModifiers(const CElementSQ& modifiers, std::string_view regionCod
     for (const CElementSequence& item : modifiers.GetItems()) {
         const auto code = FindCodeValue(item);
         if (!code) continue;
-        for (const int row : FindToothRowsByCodes(code->GetText(), regionCode, side))
+        for (const int row : FindToothRowsByCodes(code->GetText(), regionCode, side)) {
             teeth.AddNumber(CAnatToothNumber{GetToothNumber(row, ToothLookup::TwoDigitPermanent)});
+        }
     }
 }
 
@@ -72,8 +74,9 @@ DicomStatus CDicomTypeFile::ReadToothNumbers(CAnatTeethList& teeth) {
     if (IsDamaged(regions)) return DicomStatus::ReadError;
     if (const CElementSequence* region = regions.GetItem(0)) {
         if (const auto modifiers =
-                region->FindAs<CElementSQ>(tags::kAnatomicRegionModifierSequence))
+                region->FindAs<CElementSQ>(tags::kAnatomicRegionModifierSequence)) {
             return ReadModifierTeeth(*this, *region, *modifiers, teeth);
+        }
     }
     return ReadPrivateTeeth(*this, teeth);
 }

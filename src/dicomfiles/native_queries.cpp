@@ -67,8 +67,9 @@ bool ReadDescription(CDicomTypeFile& file, SBasicPreviewInfo& preview) {
         return result.IsOk();
     };
     if (const auto flip = file.ReadFlip(); answered(flip)) preview.mirrored = flip.value;
-    if (const auto colour = file.ReadIsColor(); answered(colour))
+    if (const auto colour = file.ReadIsColor(); answered(colour)) {
         preview.samples = colour.value ? 3 : 1;
+    }
     if (const auto bits = file.ReadBitsStored(); answered(bits)) preview.bits = bits.value;
     if (const auto size = file.ReadImageSize(); answered(size)) {
         preview.height = size.value.rows;
@@ -81,8 +82,9 @@ bool ReadDescription(CDicomTypeFile& file, SBasicPreviewInfo& preview) {
     if (const auto source = file.ReadAcquisitionSource(); answered(source)) {
         preview.scanSource = static_cast<ScanSource>(source.value);
     }
-    if (const auto uid = file.ReadSOPInstanceUID(); answered(uid))
+    if (const auto uid = file.ReadSOPInstanceUID(); answered(uid)) {
         preview.sopInstanceUID = uid.value;
+    }
     if (const auto uid = file.ReadReferencedSOPInstanceUID(); answered(uid)) {
         preview.referencedSOPInstanceUID = uid.value;
     }

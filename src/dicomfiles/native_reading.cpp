@@ -47,8 +47,9 @@ DicomResult<ElementHeader> FindPixelData(CDicomTypeFile& file) {
     ElementHeader found;
     const bool sound = ScanElements(file, kFirstElementOffset, file.GetEncoding(),
                                     [&](const ElementHeader& header, int depth) {
-                                        if (depth != 0 || header.tag != tags::kPixelData)
+                                        if (depth != 0 || header.tag != tags::kPixelData) {
                                             return true;
+                                        }
                                         found = header;
                                         return false;
                                     });

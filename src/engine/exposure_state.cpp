@@ -11,8 +11,9 @@ std::optional<ExposureResults> EvaluateExposure(const SMOXImage& record) {
     if (record.state != ImageState::Full || !record.image.HasPixels()) return std::nullopt;
     // No panoramic class has an evaluation, so there is no need to copy the pixels into one.
     if (record.imageType == ImageType::Panoramic) return ExposureResults{};
-    if (record.imageType != ImageType::Sensor && record.imageType != ImageType::Cephalometric)
+    if (record.imageType != ImageType::Sensor && record.imageType != ImageType::Cephalometric) {
         return std::nullopt;
+    }
 
     // Pixels that their device cannot have made are reported once, when they are to be shown.
     const ScopedMessageHook silence{[](const Message&) {}};

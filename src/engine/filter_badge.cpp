@@ -42,8 +42,9 @@ std::optional<Badge> ChooseBadge(const SMOXImage& record) {
     const bool hasSeveralFilters =
         record.imageType == ImageType::CRCephalometric ||
         (record.imageType == ImageType::Cephalometric && HasCephLensFilters(record.deviceSubType));
-    if (record.filterEnabled && hasSeveralFilters)
+    if (record.filterEnabled && hasSeveralFilters) {
         return NumberedBadge(FilterKind{record.appliedFilterKind});
+    }
     if (record.filterEnabled || IsProcessedAnyway(record)) return Badge::Filter;
     return std::nullopt;
 }

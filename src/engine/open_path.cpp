@@ -97,8 +97,9 @@ void DropMeaninglessSensorPair(CHeader& header) {
     const SensorType type =
         GetSensorTypeFromModel(header.equipment.modelName, header.equipment.processingCode);
     CInfosNsq* sensor = SensorRecordOf(header);
-    if (sensor != nullptr && (type == SensorType::Nsq2 || type == SensorType::Nsq8))
+    if (sensor != nullptr && (type == SensorType::Nsq2 || type == SensorType::Nsq8)) {
         sensor->SetSensorPair(0, 0);
+    }
 }
 
 }  // namespace
@@ -116,20 +117,23 @@ OpenedImages CDllMOX_SDKApp::OpenImage(const Path& path, ImageState mode) const 
     if (kind == FileNameKind::Dicom) return {.status = ReadDicomImage(path), .count = 1};
 
     OpenedImages opened = ReadFile(path, mode, kind != FileNameKind::Native);
-    if (kind == FileNameKind::Other && opened.status != OpenStatus::Ok)
+    if (kind == FileNameKind::Other && opened.status != OpenStatus::Ok) {
         opened.status = OpenStatus::NotAnImage;
+    }
     return opened;
 }
 
 OpenedImages CDllMOX_SDKApp::ReadFile(const Path& path, ImageState mode, bool legacy) const {
     if (mode == ImageState::FullAlternate) mode = ImageState::Full;
     const ImageType type = GetImageTypeFromPath(path);
-    if (type == ImageType::FullMouthSeries || type == ImageType::Context)
+    if (type == ImageType::FullMouthSeries || type == ImageType::Context) {
         return ReadGroup(path, type, mode);
+    }
 
     if (const int layout = legacy ? readers_.legacySeriesLayout(path) : 0; layout != 0) {
-        if (mode != ImageState::InformationOnly)
+        if (mode != ImageState::InformationOnly) {
             return ReadSingle({path, legacy}, ImageState::Preview);
+        }
         const int pageCount = GetFMSImageCount(layout);
         std::vector<ImageSource> pages;
         pages.reserve(pageCount);
@@ -198,11 +202,13 @@ OpenStatus CDllMOX_SDKApp::LoadImageRecord(const ImageSource& source, SMOXImage&
     }
     DropMeaninglessSensorPair(*header);
     header->SaveToStructure(record);
-    if (header->state == ImageState::Full && IsAVariantFileName(source.path))
+    if (header->state == ImageState::Full && IsAVariantFileName(source.path)) {
         record.state = ImageState::Preview;
+    }
     GetExposureState(record);
-    if (const auto* plate = dynamic_cast<const CHeaderCRIO*>(header.get()))
+    if (const auto* plate = dynamic_cast<const CHeaderCRIO*>(header.get())) {
         record.crModeValue = plate->sensor.GetSensorMode(true);
+    }
     return OpenStatus::Ok;
 }
 

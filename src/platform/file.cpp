@@ -31,8 +31,9 @@ File::OpenResult File::Open(const Path& path, Mode mode) {
     Close();
     if (mode == Mode::Read) {
         struct stat status {};
-        if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
             return OpenResult::Failed;
+        }
         length_ = status.st_size;
     }
     // "e" keeps the descriptor from programs that we start.
@@ -114,8 +115,9 @@ bool ReplaceFile(const Path& path, const std::function<bool(const Path& draft)>&
 
     const fs::file_status existing = fs::status(target, error);
     const bool exists = fs::exists(existing);
-    if (exists && (!fs::is_regular_file(existing) || ::access(target.c_str(), W_OK) != 0))
+    if (exists && (!fs::is_regular_file(existing) || ::access(target.c_str(), W_OK) != 0)) {
         return false;
+    }
 
     // In a folder of its own the draft gets the permissions of any new file, and yet nobody else
     // can get at it.

@@ -146,8 +146,9 @@ bool DibToSImage(const Dib* dib, SImage& image) {
 
 UniqueDib DibResizeTo380x480(const Dib* dib, int sourceWidth, int sourceHeight) {
     constexpr Size kSize{380, 480};
-    if (dib == nullptr || sourceWidth > dib->biWidth || sourceHeight > dib->biHeight)
+    if (dib == nullptr || sourceWidth > dib->biWidth || sourceHeight > dib->biHeight) {
         return nullptr;
+    }
     UniqueDib result = CreateLike(*dib, kSize);
     if (!result) return nullptr;
 

@@ -9,8 +9,9 @@ Size FitSizeToAspectRatio(Size box, Size image) {
         image.height != 0 ? static_cast<double>(box.height) * image.width / image.height
                           : image.width;
     if (box.width >= fullHeightWidth) box.width = RoundHalfUp(fullHeightWidth);
-    if (image.width != 0)
+    if (image.width != 0) {
         box.height = RoundHalfUp(static_cast<double>(box.width) * image.height / image.width);
+    }
     return box;
 }
 

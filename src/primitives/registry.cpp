@@ -14,8 +14,9 @@ RegistryValue<std::string> DefaultText(std::string_view fallback, size_t room) {
 RegistryValue<int32_t> FindNumber(std::string_view key, std::string_view name, int32_t fallback) {
     for (const SettingsPlace place : kSettingsLookupOrder) {
         const auto stored = ReadSetting(place, key, name);
-        if (const auto* number = stored ? std::get_if<int32_t>(&*stored) : nullptr)
+        if (const auto* number = stored ? std::get_if<int32_t>(&*stored) : nullptr) {
             return {*number, true};
+        }
     }
     return {fallback, false};
 }

@@ -14,8 +14,9 @@ ExitCode RunDataset(Arguments arguments) {
     CDicomTypeFile input;
     if (!input.Open(arguments[0])) return ReportStatus(kCannotOpen);
     CInfosDicomList dataSet;
-    if (const DicomStatus status = dataSet.Read(input); status != DicomStatus::Ok)
+    if (const DicomStatus status = dataSet.Read(input); status != DicomStatus::Ok) {
         return ReportStatus(static_cast<int>(status));
+    }
 
     const bool written = ReplaceFile(arguments[1], [&dataSet](const Path& draft) {
         CDicomTypeFile output;

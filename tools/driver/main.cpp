@@ -26,16 +26,18 @@ constexpr Verb kVerbs[]{
 
 ExitCode Run(Arguments arguments) {
     for (const Verb& verb : kVerbs) {
-        if (!arguments.empty() && arguments.front() == verb.name)
+        if (!arguments.empty() && arguments.front() == verb.name) {
             return verb.run(arguments.subspan(1));
+        }
     }
     return ExitCode::Usage;
 }
 
 void PrintUsage() {
     std::fputs("usage:\n", stderr);
-    for (const Verb& verb : kVerbs)
+    for (const Verb& verb : kVerbs) {
         std::fprintf(stderr, "  odentra-driver %s %s\n", verb.name, verb.usage);
+    }
 }
 
 }  // namespace

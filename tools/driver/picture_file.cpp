@@ -19,8 +19,9 @@ PaletteEntry ColourAt(const BitmapView& bitmap, int x, int y) {
 }
 
 bool IsAllGrey(const BitmapView& bitmap) {
-    if (bitmap.bitsPerPixel == kIndexedDibBits && std::ranges::all_of(bitmap.palette, IsGrey))
+    if (bitmap.bitsPerPixel == kIndexedDibBits && std::ranges::all_of(bitmap.palette, IsGrey)) {
         return true;
+    }
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             if (!IsGrey(ColourAt(bitmap, x, y))) return false;
@@ -53,15 +54,17 @@ bool WritePicture(const BitmapView& bitmap, const Path& path) {
 
     File file;
     if (file.Open(path, File::Mode::Create) != File::OpenResult::Opened ||
-        !file.Write(AsBytes(head)))
+        !file.Write(AsBytes(head))) {
         return false;
+    }
     const size_t rowBytes =
         static_cast<size_t>(bitmap.width) * (grey ? kGreySamples : kColourSamples);
     Bytes band(rowBytes * kRowsPerWrite);
     for (int top = 0; top < bitmap.height; top += kRowsPerWrite) {
         const int rows = std::min(kRowsPerWrite, bitmap.height - top);
-        for (int i = 0; i < rows; ++i)
+        for (int i = 0; i < rows; ++i) {
             (grey ? FillGreyRow : FillColourRow)(bitmap, top + i, &band[i * rowBytes]);
+        }
         if (!file.Write(ByteSpan{band}.first(rows * rowBytes))) return false;
     }
     return file.Close();

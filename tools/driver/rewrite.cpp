@@ -35,8 +35,9 @@ NativeStatus Rewrite(const Path& input, const Path& output, CompressionMode mode
     // As in the engine the extension tells the type; where it does not, the content does.
     ImageType type = GetImageTypeFromPath(input);
     if (!CreateHeader(type)) {
-        if (const auto status = nReadImageType(input, type); status != NativeStatus::Ok)
+        if (const auto status = nReadImageType(input, type); status != NativeStatus::Ok) {
             return status;
+        }
     }
     Image image;
     if (const auto status = Read(input, type, ImageState::Full, image);

@@ -20,8 +20,9 @@ Rect FrameOf(int index, const Picture& thumbnail) {
 }
 
 void Paste(const Picture& picture, ImageView<uint8_t> target) {
-    for (int y = 0; y < picture.height; ++y)
+    for (int y = 0; y < picture.height; ++y) {
         std::copy_n(&picture.values[y * picture.width], picture.width, target.Row(y));
+    }
 }
 
 }  // namespace

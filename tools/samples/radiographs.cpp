@@ -105,8 +105,9 @@ void PaintQuadrant(Canvas& canvas, const Placement& side, bool upper) {
         const double lean = (upper ? 0.13 : 0.3) * x + 2 * Noise(static_cast<uint32_t>(i), left);
         const Spot bite = side(Spot{x, 77 - 0.0024 * x * x + (upper ? -1.0 : 0.8)});
         Treatment treatment = Treatment::None;
-        if (i == 5 && upper != left)
+        if (i == 5 && upper != left) {
             treatment = upper ? Treatment::Filling : Treatment::RootFilling;
+        }
         if (i == 6 && !upper) treatment = Treatment::Filling;
         PaintTooth(canvas, kTeeth[i], treatment,
                    {bite, -lean * side.scaleX, scale * side.scaleX, upper ? -1.18 : 1.1}, 0.95F,
@@ -241,7 +242,7 @@ Picture PaintPeriapical() {
     PaintTooth(canvas, Premolar, Treatment::None, {{3.2, 9.7}, -2}, 1, 0.05);
     PaintTooth(canvas, Molar, Treatment::RootFilling, {{12.3, 9.6}, -4}, 1, 0.05);
     PaintTooth(canvas, Molar, Treatment::Filling, {{23.2, 8.8}, -7, 0.98, 0.95}, 1, 0.05);
-    PaintSideMark(canvas, {1.6, 1.6}, 3);
+    PaintSideMark(canvas, {26.4, 1.6}, 3);
     return Expose(canvas, kPixelSize, 0.012F);
 }
 

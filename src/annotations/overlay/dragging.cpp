@@ -142,8 +142,9 @@ void COverlayMgnt::DragSelection(const ObjectList& list, const Rect& handle, Poi
 // Among several, each object moves as a whole. An ellipse does so only by its centre's handle.
 Rect COverlayMgnt::HandleInGroup(CGraphicObject& object, const Rect& handle) const {
     if (object.IsImplant()) return {};
-    if (!object.IsEllipse() || !handle.IsEmpty() || object.GetDisplayPoints().empty())
+    if (!object.IsEllipse() || !handle.IsEmpty() || object.GetDisplayPoints().empty()) {
         return handle;
+    }
     const Mapped mapped(object, displayRect_);
     return HandleSquare(object.GetDisplayPoints().front());
 }

@@ -100,8 +100,9 @@ void COverlayMgnt::ForgetObject(const CGraphicObject* object) {
 
 void COverlayMgnt::TakeOut(const ObjectList& list) {
     for (const ObjectPtr& object : list) {
-        if (const ReferencePtr reference = ReferenceOf(object))
+        if (const ReferencePtr reference = ReferenceOf(object)) {
             reference->RemoveDependent(object.get());
+        }
         if (object->IsSelected()) Deselect(object);
         if (AsReference(object) == GetCurrentReference()) currentReference_.reset();
         std::erase(objects_, object);

@@ -73,8 +73,9 @@ std::map<ReferenceKind, std::vector<ReferencePtr>> ReferencesByKind(const Object
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
         for (const ReferenceKind kind :
              {ReferenceKind::MeasuredLine, ReferenceKind::CephPlane, ReferenceKind::CephAxis}) {
-            if (MatchesReferenceKind(**object, kind))
+            if (MatchesReferenceKind(**object, kind)) {
                 references[kind].push_back(AsReference(*object));
+            }
         }
     }
     return references;
@@ -156,8 +157,9 @@ void CDrawOverlay::LoadObjects(const CDrawingStore& store, DeviceContext* dc) {
     const std::tuple current{defaultPen_, hollow_};
     for (const SDrawingRecord& record : store.Records()) {
         if (IsPerpendicular(record.type)) continue;
-        if (const ObjectPtr object = LoadObject(record, store.mirrorPending, dc))
+        if (const ObjectPtr object = LoadObject(record, store.mirrorPending, dc)) {
             Adopt(*object, record);
+        }
     }
     std::tie(defaultPen_, hollow_) = current;
     LoadOrthoLines(store, dc);

@@ -50,8 +50,9 @@ void COverlayMgnt::InvalidateObjects(bool selectedOnly) {
 void COverlayMgnt::MirrorObject(CGraphicObject& object) const {
     {
         const Mapped mapped(object, displayRect_);
-        for (Point& point : object.GetImagePoints())
+        for (Point& point : object.GetImagePoints()) {
             point = MirroredPoint(point, imageSize_.width / 2);
+        }
     }
     object.ImageToDisplay();
     object.SetRotationCopiesValid(false);  // The next turn would start from the unmirrored points.

@@ -59,8 +59,9 @@ void CGraphicPolyline::DragPoints(Point from, Point to, const Rect& display, con
             grabbedPoint_ = i;
         }
     }
-    if (grabbedPoint_ && *grabbedPoint_ < displayPoints_.size())
+    if (grabbedPoint_ && *grabbedPoint_ < displayPoints_.size()) {
         displayPoints_[*grabbedPoint_] = to;
+    }
 }
 
 void CGraphicHandFreeLine::SetPoints(const CTopList& points, Point origin,

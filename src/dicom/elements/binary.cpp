@@ -103,8 +103,9 @@ bool BinaryElement::ReadBytes(File& file, uint64_t position, uint64_t length) {
 
 bool BinaryElement::Fill(File& file, uint64_t position, uint64_t offset, uint64_t length) {
     const bool fits = offset + length <= block_->size();
-    if (fits && file.Seek(position) && file.ReadExactly(block_->As().subspan(offset, length)))
+    if (fits && file.Seek(position) && file.ReadExactly(block_->As().subspan(offset, length))) {
         return true;
+    }
     Discard();
     return false;
 }

@@ -63,8 +63,9 @@ std::unique_ptr<CElementDICOM> CElementDTMultiple::Clone() const {
 
 void CElementDTMultiple::SplitValues(std::string_view text) {
     values_.clear();
-    for (const std::string_view value : SplitAtSeparators(WithoutPadBlank(text), kMaxValueLength))
+    for (const std::string_view value : SplitAtSeparators(WithoutPadBlank(text), kMaxValueLength)) {
         values_.emplace_back(GetType(), GetTag()).SetText(value);
+    }
     SetValueLength(text.size());
 }
 

@@ -18,8 +18,9 @@ uint64_t GetMaxLength(Vr vr, Encoding encoding) {
 }
 
 bool FitsScope(const ElementHeader& header, const ParseScope& scope) {
-    if (header.HasUndefinedLength())
+    if (header.HasUndefinedLength()) {
         return header.vr == Vr::SQ || header.vr == Vr::UN || header.vr == Vr::OB;
+    }
     return header.GetDefinedEnd() <= scope.limit;
 }
 

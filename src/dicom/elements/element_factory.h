@@ -24,8 +24,9 @@ template <class Element>
 std::optional<Element> ElementAs(const CElementDICOM* element) {
     if (const auto* same = dynamic_cast<const Element*>(element)) return *same;
     if constexpr (std::is_constructible_v<Element, const CElementUN&>) {
-        if (const auto* unknown = dynamic_cast<const CElementUN*>(element))
+        if (const auto* unknown = dynamic_cast<const CElementUN*>(element)) {
             return Element(*unknown);
+        }
     }
     return std::nullopt;
 }

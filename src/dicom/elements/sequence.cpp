@@ -15,8 +15,9 @@ CElementSequence::CElementSequence(CDicomTypeFile& file, uint64_t position, Load
         return;
     }
     const uint64_t limit = item->HasUndefinedLength() ? file.Length() : item->GetDefinedEnd();
-    if (itemTag_ == tags::kItem && limit <= file.Length())
+    if (itemTag_ == tags::kItem && limit <= file.Length()) {
         ReadAt(file, *item, {file.GetEncoding(), limit, 1, mode});
+    }
 }
 
 std::optional<uint64_t> CElementSequence::ReadAt(File& file, const ElementHeader& item,

@@ -109,8 +109,9 @@ void TextElement::SplitValues(std::string_view text) {
     const std::string joined = DropBlanks(text, rules.droppedOnReading);
     SetValueLength(text.size());
     values_.clear();
-    for (const std::string_view value : SplitAtSeparators(joined, rules.maxLength))
+    for (const std::string_view value : SplitAtSeparators(joined, rules.maxLength)) {
         values_.push_back(Clean(value, rules));
+    }
 }
 
 void TextElement::Parse(std::string_view bytes, Endian /*endian*/) { SplitValues(bytes); }

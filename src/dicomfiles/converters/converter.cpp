@@ -184,16 +184,18 @@ void CFichierDicomToHeader::FillCeph() {
         ceph.brightAreaFirstKind = module.IsOn(PrivateElement::CephBrightAreaFirstKind);
         ceph.brightAreaModeSet = true;
     }
-    if (module.HasValue(PrivateElement::CephRulerFlag))
+    if (module.HasValue(PrivateElement::CephRulerFlag)) {
         ceph.rulerFlag = module.IsOn(PrivateElement::CephRulerFlag);
+    }
     module.Take(PrivateElement::CephLensSide, ceph.lensSide);
 }
 
 void CFichierDicomToHeader::FillVL() {
     FillCommon();
     auto& header = Header<CHeaderVL>();
-    if (!file_.foreign)
+    if (!file_.foreign) {
         return TakeSiteAndColours(file_.vlImage, header.region, header.colorAdjustment);
+    }
     const bool endoscopic = file_.series.Text(tags::kModality) == "ES";
     header.region.siteKind = endoscopic ? SiteKind::IntraOral : SiteKind::ExtraOral;
 }

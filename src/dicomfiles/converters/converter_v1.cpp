@@ -146,8 +146,9 @@ void CFichierDicomToHeaderV1::FillCorners() {
     const Attributes& module = File().RadiographModule();
     if (!module.HasValue(PrivateElement::Corners)) return;
     std::array<int32_t, 8> coordinates{};
-    for (size_t i = 0; i < coordinates.size(); ++i)
+    for (size_t i = 0; i < coordinates.size(); ++i) {
         module.Take(PrivateElement::Corners, coordinates[i], i);
+    }
     Header().corners.LoadFromStructure(coordinates);
 }
 

@@ -12,8 +12,9 @@ std::span<uint16_t> AsWords(std::span<uint8_t> pixels) {
 template <class IndexAt>
 void ApplyPalette(IndexAt indexAt, const PaletteTables& palette, std::span<uint8_t> target) {
     for (size_t i = 0; i < target.size() / kRgbSamples; ++i) {
-        for (size_t c = 0; c < kRgbSamples; ++c)
+        for (size_t c = 0; c < kRgbSamples; ++c) {
             target[kRgbSamples * i + c] = palette[c][indexAt(i)];
+        }
     }
 }
 
@@ -31,8 +32,9 @@ void ConvertPlanarToInterleaved(std::span<uint8_t> pixels) {
     const Bytes planes(pixels.begin(), pixels.end());
     const size_t count = pixels.size() / kRgbSamples;
     for (size_t i = 0; i < count; ++i) {
-        for (size_t c = 0; c < kRgbSamples; ++c)
+        for (size_t c = 0; c < kRgbSamples; ++c) {
             pixels[kRgbSamples * i + c] = planes[c * count + i];
+        }
     }
 }
 

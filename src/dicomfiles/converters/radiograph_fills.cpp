@@ -28,8 +28,9 @@ void CFichierDicomToHeader::FillExposure() {
 }
 
 void CFichierDicomToHeader::FillDisplay() {
-    if (file_.dxImage)
+    if (file_.dxImage) {
         file_.dxImage.Take(PrivateElement::ColourLut, Header<CHeaderDX>().display.colorLUT);
+    }
 }
 
 void CFichierDicomToHeader::FillPixelSpacing() {

@@ -57,8 +57,9 @@ void ReadSensorState(const Attributes& module, std::optional<SensorPair> substit
                      CInfosNsq& sensor) {
     if (const auto mode = module.Integer(PrivateElement::SensorMode)) sensor.SetSensorMode(*mode);
     SensorPair pair = sensor.GetSensorPair();
-    if (module.Take(PrivateElement::SensorFirstValue, pair.first) && substitute)
+    if (module.Take(PrivateElement::SensorFirstValue, pair.first) && substitute) {
         pair.first = substitute->first;
+    }
     if (module.Take(PrivateElement::SensorSecondValue, pair.second) && substitute) {
         pair.second = substitute->second;
     }

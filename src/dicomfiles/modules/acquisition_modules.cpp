@@ -51,10 +51,12 @@ constexpr auto kDose = std::to_array<Attribute>({
 });
 
 std::optional<int> FindUnitProgramCode(const CHeader& header) {
-    if (const auto* pano = dynamic_cast<const CHeaderPano*>(&header))
+    if (const auto* pano = dynamic_cast<const CHeaderPano*>(&header)) {
         return pano->pano.programNumber;
-    if (const auto* ceph = dynamic_cast<const CHeaderCeph*>(&header))
+    }
+    if (const auto* ceph = dynamic_cast<const CHeaderCeph*>(&header)) {
         return ceph->GetInfosCeph().unitProgramCode;
+    }
     return std::nullopt;
 }
 
@@ -173,8 +175,9 @@ CXRayAcquisitionDoseModule::CXRayAcquisitionDoseModule(const CHeader& header, bo
 
     const CInfosExp& exposure = xray->exposure;
     if (exposure.kV100 != 0) out.Text(tags::kKvp, FormatFixed(exposure.kV100 / 100.0, 2));
-    if (exposure.mA100 != 0)
+    if (exposure.mA100 != 0) {
         out.Integer(tags::kXRayTubeCurrentInuA, exposure.mA100 * kMicroampsPerHundredth);
+    }
     if (exposure.timeMs != 0) out.Integer(tags::kExposureTime, exposure.timeMs);
     if (exposure.doseArea != 0 && exposure.doseUnit != DoseUnit::None) {
         out.Texts(tags::kImageAndFluoroscopyAreaDoseProduct,

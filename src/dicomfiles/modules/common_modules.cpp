@@ -221,8 +221,9 @@ CGeneralSeriesModule::CGeneralSeriesModule(const CHeader& header, bool implicitV
     }
     out.Name(tags::kPerformingPhysicianName, series.performingPhysician.GetComponents());
     out.Sequence(tags::kPerformingPhysicianIdentificationSequence);
-    if (IsVisibleLight(header.imageType))
+    if (IsVisibleLight(header.imageType)) {
         out.Text(tags::kLaterality, ChoosePictureLaterality(header));
+    }
 }
 
 CPatientModule::CPatientModule(CInfosDicomList& dataSet, bool mark) {
@@ -238,8 +239,9 @@ CPatientModule::CPatientModule(const CHeader& header, bool implicitVr) : DicomMo
     out.Text(tags::kPatientId, patient.patientID);
     out.Text(tags::kPatientBirthDate, patient.birthDate.FormatDate());
     out.Text(tags::kPatientSex, patient.sex.empty() ? "O" : patient.sex);
-    if (const auto ids = ListOtherPatientIds(patient); !ids.empty())
+    if (const auto ids = ListOtherPatientIds(patient); !ids.empty()) {
         out.Texts(tags::kOtherPatientIds, ids);
+    }
 }
 
 }  // namespace odentra

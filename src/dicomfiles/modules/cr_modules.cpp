@@ -108,14 +108,16 @@ CCRImageModule::CCRImageModule(const CHeader& header, bool implicitVr) : VoiModu
     if (!plate) return;
 
     if (!plate->crFlag) WriteVoiLut(plate->lut, header.bitsPerSample);
-    if (auto region = MakeRegionItems(header, implicitVr); !region.empty())
+    if (auto region = MakeRegionItems(header, implicitVr); !region.empty()) {
         out.Sequence(tags::kAnatomicRegionSequence, std::move(region));
+    }
     if (!header.teeth.empty()) {
         out.Sequence(tags::kPrimaryAnatomicStructureSequence,
                      MakeToothItems(KeepKnownTeeth(header.teeth), implicitVr));
     }
-    if (header.pixelSize != CPixelSize{})
+    if (header.pixelSize != CPixelSize{}) {
         out.Texts(tags::kImagerPixelSpacing, FormatImagerSpacing(header.pixelSize));
+    }
 }
 
 CCRImageModuleBelvix::CCRImageModuleBelvix(CInfosDicomList& dataSet, uint16_t privateBlock,

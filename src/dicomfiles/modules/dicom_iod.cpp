@@ -70,8 +70,9 @@ CDicomIOD::CDicomIOD(ImageType type, CInfosDicomList& dataSet, bool mark, Path p
     const ModuleStatus intentStatus = StatesItsIntent(type) ? ReadIntent(*this) : ModuleStatus::Ok;
     if (intentStatus == ModuleStatus::BadContent) status = intentStatus;
     BuildStep<CImageIE>(status, image, dataSet, choice(), mark);
-    if (IsOk() && IsColourInGreyType(type, image->imagePixel->GetPhotometricInterpretation()))
+    if (IsOk() && IsColourInGreyType(type, image->imagePixel->GetPhotometricInterpretation())) {
         status = ModuleStatus::BadContent;
+    }
     if (!IsOk()) return;
 
     status = intentStatus;
@@ -84,8 +85,9 @@ CDicomIOD::CDicomIOD(CHeader& header, std::span<uint8_t> pixels, Icon icon, uint
       imageType{header.imageType},
       presentationOrForeign{header.filter.filtered} {
     const std::string& uid = header.imageGroup.sopInstanceUID;
-    if (uid.empty() || !FitsIn(Vr::UI, uid) || privateBlock == kNoPrivateBlock)
+    if (uid.empty() || !FitsIn(Vr::UI, uid) || privateBlock == kNoPrivateBlock) {
         status = ModuleStatus::BadValue;
+    }
 
     const bool implicitVr = encoding.implicitVr;
     BuildStep<CFileMetaInformation>(status, fileMeta, header, uid, encoding);

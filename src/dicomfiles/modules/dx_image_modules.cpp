@@ -68,8 +68,9 @@ CDXImageModule::CDXImageModule(CInfosDicomList& dataSet, bool mark) {
     defaults.Integer(tags::kPixelIntensityRelationshipSign, 1);
 
     Read(kDxImage, dataSet, mark);
-    if (GetDouble(tags::kRescaleIntercept) != 0.0 || GetDouble(tags::kRescaleSlope) != 1.0)
+    if (GetDouble(tags::kRescaleIntercept) != 0.0 || GetDouble(tags::kRescaleSlope) != 1.0) {
         Fail(ModuleStatus::Unsupported);
+    }
     ReadWindowOrVoiLut(dataSet, mark, EntryBits::Sixteen);
 }
 
@@ -79,15 +80,17 @@ CDXImageModule::CDXImageModule(const CHeader& header, bool implicitVr) : VoiModu
     if (!xray) return;
 
     WriteDefaults(out);
-    if (FitsIn(Vr::CS, xray->pixelIntensityRelationship))
+    if (FitsIn(Vr::CS, xray->pixelIntensityRelationship)) {
         out.Text(tags::kPixelIntensityRelationship, xray->pixelIntensityRelationship);
+    }
     // Whatever the header's sign is: peers may rely on it.
     out.Integer(tags::kPixelIntensityRelationshipSign, -1);
     if (xray->lut.IsInverted()) out.Text(tags::kPresentationLutShape, "INVERSE");
     out.Text(tags::kBurnedInAnnotation, "NO");
     out.Sequence(tags::kAcquisitionContextSequence);
-    if (HasProcessingCode(header.imageType))
+    if (HasProcessingCode(header.imageType)) {
         out.Integer(tags::kAcquisitionDeviceProcessingCode, header.equipment.processingCode);
+    }
 
     if (!header.filter.filtered) return;
     if (xray->lut.IsLinear()) {
@@ -132,8 +135,9 @@ CPANOImageModuleBelvix::CPANOImageModuleBelvix(const CHeader& header, uint16_t p
     out.Integer(PrivateElement::UnitProgram, typed->pano.programNumber);
     out.Integer(PrivateElement::PanoPairCount, std::ssize(pairs));
     if (!values.empty()) out.Integers(PrivateElement::PanoPairs, values);
-    if (typed->exposure.doseUnit == DoseUnit::Length)
+    if (typed->exposure.doseUnit == DoseUnit::Length) {
         out.Reals(PrivateElement::DoseLength, std::array<double, 1>{typed->exposure.doseLength});
+    }
     WritePanoProcess(*this, typed->panoProcess);
 }
 
@@ -156,8 +160,9 @@ CCEPHALOImageModuleBelvix::CCEPHALOImageModuleBelvix(const CHeader& header, uint
     out.Reals(PrivateElement::CephFirstValues, ceph.firstValues);
     out.Reals(PrivateElement::CephSecondValues, ceph.secondValues);
     out.Integers(PrivateElement::CephCentre, {ceph.centreX, ceph.centreY});
-    if (ceph.brightAreaModeSet)
+    if (ceph.brightAreaModeSet) {
         out.Flag(PrivateElement::CephBrightAreaFirstKind, ceph.brightAreaFirstKind);
+    }
     out.Flag(PrivateElement::CephRulerFlag, ceph.rulerFlag);
     out.Integer(PrivateElement::CephLensSide, ceph.lensSide);
 }

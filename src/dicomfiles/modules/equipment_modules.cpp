@@ -88,8 +88,9 @@ CGeneralEquipmentModule::CGeneralEquipmentModule(const CHeader& header, bool imp
     out.OptionalText(tags::kInstitutionalDepartmentName, equipment.departmentName);
     out.OptionalText(tags::kStationName, equipment.stationName);
     out.OptionalText(tags::kSpatialResolution, GetSpatialResolution(header.imageType));
-    if (header.corners.PresenceBits() != 0)
+    if (header.corners.PresenceBits() != 0) {
         out.Integer(tags::kPixelPaddingValue, equipment.pixelPaddingValue);
+    }
 }
 
 CGeneralEquipmentModuleBelvix::CGeneralEquipmentModuleBelvix(CInfosDicomList& dataSet,

@@ -51,8 +51,9 @@ std::optional<int> FindMainToothGroup(const CAnatTeethList& teeth) {
     constexpr size_t kToothGroupCount = 5;
     std::array<int, kToothGroupCount> counts{};
     for (const CAnatToothNumber& tooth : teeth) {
-        if (const auto group = GetToothGroup(tooth.GetNumber(), ToothLookup::TwoDigit))
+        if (const auto group = GetToothGroup(tooth.GetNumber(), ToothLookup::TwoDigit)) {
             ++counts[*group];
+        }
     }
     const auto most = std::ranges::max_element(counts);
     if (*most == 0) return std::nullopt;
@@ -204,8 +205,9 @@ CGeneralImageModuleBelvix::CGeneralImageModuleBelvix(const CHeader& header, Icon
 
     ModuleWriter out{*this, kPrivateImage};
     // A digital radiograph has the standard's attribute for this.
-    if (!IsDigitalXRay(header.imageType))
+    if (!IsDigitalXRay(header.imageType)) {
         out.Flag(PrivateElement::Mirrored, header.orientation.mirrored);
+    }
     WriteAnnotations(out, header.drawings);
     out.Integer(PrivateElement::PixelSum, header.storedPixelSum);
 }

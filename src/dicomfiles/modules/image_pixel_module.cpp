@@ -68,8 +68,9 @@ ModuleStatus CheckSampleKind(int samples, Photometric kind, int highBit) {
         return holds ? ModuleStatus::Ok : failure;
     };
     if (kind == Photometric::Other) return ModuleStatus::Unsupported;
-    if (samples == 1 && kind == Photometric::PaletteColor)
+    if (samples == 1 && kind == Photometric::PaletteColor) {
         return require(highBit == kByteBits - 1, ModuleStatus::Unsupported);
+    }
     if (samples == 1) return require(IsMonochrome(kind));
     if (samples == kRgbSamples) return require(kind == Photometric::Rgb);
     return require(samples != kArgbSamples || kind == Photometric::Argb);
@@ -125,8 +126,9 @@ void WriteDescription(DicomModule& module, const CHeader& header, Photometric ki
                  bits == kByteBits && !size.IsImplicitVr() ? kByteBits : kWordBits);
     size.Integer(tags::kBitsStored, bits);
 
-    if (kind == Photometric::Rgb)
+    if (kind == Photometric::Rgb) {
         ModuleWriter{module, kPlanar}.Integer(tags::kPlanarConfiguration, kInterleaved);
+    }
 }
 
 void WritePixelSpacing(ModuleWriter& out, const CHeader& header) {
@@ -205,8 +207,9 @@ CImagePixelModule::CImagePixelModule(CInfosDicomList& dataSet, bool mark) {
     ReadDescription(dataSet, mark);
     if (IsOk()) ReadPixelData(dataSet, mark);
     if (IsOk()) ReadPlanarConfiguration(dataSet, mark);
-    if (IsOk() && GetPhotometricInterpretation() == Photometric::PaletteColor)
+    if (IsOk() && GetPhotometricInterpretation() == Photometric::PaletteColor) {
         ReadPalette(dataSet, mark);
+    }
     Read(kOptional, dataSet, mark);
 }
 
@@ -246,8 +249,9 @@ void CImagePixelModule::ReadDescription(CInfosDicomList& dataSet, bool mark) {
                          highBit));
 
     for (const Attribute& attribute : kSizeAndDepth) Require(attribute, dataSet, mark);
-    if (!IsReadableDepth(GetNumber(tags::kBitsAllocated), GetNumber(tags::kBitsStored), highBit))
+    if (!IsReadableDepth(GetNumber(tags::kBitsAllocated), GetNumber(tags::kBitsStored), highBit)) {
         Fail(ModuleStatus::Unsupported);
+    }
 }
 
 void CImagePixelModule::ReadPixelData(CInfosDicomList& dataSet, bool mark) {
@@ -256,8 +260,9 @@ void CImagePixelModule::ReadPixelData(CInfosDicomList& dataSet, bool mark) {
     auto element = CopyAs(*node->element, node->element->GetVr() == Vr::OB ? Vr::OB : Vr::OW);
     if (!element) return Fail(ModuleStatus::BadContent);
     Hold(std::move(element));
-    if (const CElementOB* bytes = GetPixelDataOB(); bytes && bytes->IsEncapsulated())
+    if (const CElementOB* bytes = GetPixelDataOB(); bytes && bytes->IsEncapsulated()) {
         DecodePixelData();
+    }
 }
 
 void CImagePixelModule::DecodePixelData() {
@@ -287,8 +292,9 @@ void CImagePixelModule::ReadPlanarConfiguration(CInfosDicomList& dataSet, bool m
     } else {
         Read(kPlanar, dataSet, mark);
     }
-    if (decoded_ && Has(tags::kPlanarConfiguration))
+    if (decoded_ && Has(tags::kPlanarConfiguration)) {
         ModuleWriter{*this, kPlanar}.Integer(tags::kPlanarConfiguration, kInterleaved);
+    }
 }
 
 void CImagePixelModule::ReadPalette(CInfosDicomList& dataSet, bool mark) {

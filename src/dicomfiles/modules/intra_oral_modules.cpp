@@ -65,8 +65,9 @@ CNSQImageModuleBelvix::CNSQImageModuleBelvix(const CHeader& header, uint16_t pri
     const CInfosNsq& sensor = typed->sensor;
     const SensorPair pair = sensor.GetSensorPair();
     WriteSensor(*this, pair, pair.IsSet() ? std::optional{sensor.GetSensorMode()} : std::nullopt);
-    if (const auto& parameters = sensor.GetSensorParameters(); parameters != SensorParameters{})
+    if (const auto& parameters = sensor.GetSensorParameters(); parameters != SensorParameters{}) {
         out.Integers(PrivateElement::SensorParameters, {parameters.begin(), parameters.end()});
+    }
 }
 
 }  // namespace odentra

@@ -60,8 +60,9 @@ std::string_view DicomModule::GetText(AttributeKey key, size_t index) const {
 
 std::optional<int64_t> DicomModule::GetInteger(AttributeKey key, size_t index) const {
     if (index >= GetValueCount(key)) return std::nullopt;
-    if (const auto* texts = Get<CElementISMultiple>(key))
+    if (const auto* texts = Get<CElementISMultiple>(key)) {
         return ParseLeadingInt(texts->GetText(index));
+    }
     std::optional<int64_t> value;
     VisitAs<CElementUSMultiple, CElementSSMultiple, CElementULMultiple, CElementSLMultiple>(
         Find(key), [&](const auto& list) { value = list.GetValue(index); });
@@ -94,8 +95,9 @@ void DicomModule::Read(std::span<const Attribute> table, CInfosDicomList& dataSe
     if (!IsOk()) return;
     for (const Attribute& attribute : table) {
         auto element = CopyFrom(dataSet, attribute, mark);
-        if (element && (attribute.keep == Keep::IfPresent || element->HasValue()))
+        if (element && (attribute.keep == Keep::IfPresent || element->HasValue())) {
             Hold(std::move(element));
+        }
     }
 }
 

@@ -78,8 +78,9 @@ CVLImageModuleBelvix::CVLImageModuleBelvix(const CHeader& header, uint16_t priva
     : CVLImageModule{header, implicitVr} {
     SetPrivateBlock(privateBlock);
     ModuleWriter out{*this, kPrivatePicture};
-    if (const auto* picture = out.Expect<CHeaderVL>(header))
+    if (const auto* picture = out.Expect<CHeaderVL>(header)) {
         WritePrivatePicture(out, header, picture->colorAdjustment);
+    }
 }
 
 CSCImageModule::CSCImageModule(CInfosDicomList& dataSet, bool mark) {
@@ -109,8 +110,9 @@ CSCImageModuleBelvix::CSCImageModuleBelvix(const CHeader& header, uint16_t priva
     if (!scanned) return;
 
     out.Sequence(PrivateElement::RegionSequence, MakeRegionItems(header, implicitVr));
-    if (!header.teeth.empty())
+    if (!header.teeth.empty()) {
         out.Sequence(PrivateElement::ToothSequence, MakeToothItems(header.teeth, implicitVr));
+    }
     WritePrivatePicture(out, header, scanned->colorAdjustment);
     WriteDisplay(*this, scanned->display, scanned->lut);
 }

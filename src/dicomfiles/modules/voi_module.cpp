@@ -49,10 +49,12 @@ std::optional<std::vector<uint16_t>> LoadLutData(const CElementSequence& item, c
     const auto copy = [](auto values) {
         return std::vector<uint16_t>(values.begin(), values.end());
     };
-    if (const auto list = item.FindAs<CElementUSMultiple>(tags::kLutData))
+    if (const auto list = item.FindAs<CElementUSMultiple>(tags::kLutData)) {
         return copy(list->GetValues());
-    if (const auto list = item.FindAs<CElementSSMultiple>(tags::kLutData))
+    }
+    if (const auto list = item.FindAs<CElementSSMultiple>(tags::kLutData)) {
         return copy(list->GetValues());
+    }
 
     auto words = item.FindAs<CElementOW>(tags::kLutData).value_or(CElementOW{});
     if (words.GetDeferredOffset() != 0) {
@@ -113,8 +115,9 @@ void VoiModule::ReadVoiTable(const CInfosDicomList& dataSet, EntryBits accepted)
     const bool storedDepthAccepted =
         accepted == EntryBits::SixteenOrStored && (*bits == 10 || *bits == 12);
     if (descriptor.entryBits != kWordBits &&
-        !(storedDepthAccepted && descriptor.entryBits == *bits))
+        !(storedDepthAccepted && descriptor.entryBits == *bits)) {
         return Fail(ModuleStatus::Unsupported);
+    }
 
     auto entries = LoadLutData(*item, dataSet.GetSourcePath());
     if (!entries) return Fail(ModuleStatus::ReadError);

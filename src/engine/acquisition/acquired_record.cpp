@@ -28,8 +28,9 @@ ImageRecords CDllMOX_SDKApp::AllocSMOXImage(DescriptionForm form, SImage raw,
     SetAcquisitionDefaults(record);
     if (!FillFromDescription(form, description, record) || !raw.HasPixels()) return nullptr;
 
-    if (!CheckPixelData(raw))
+    if (!CheckPixelData(raw)) {
         ShowMessage("CheckPixelData \n Wrong pixel values detected in the image buffer");
+    }
     if (ArrivesMirrored(form, record.imageType) && !SImageMirror(raw)) return nullptr;
     CopySImageMemberToSMOXImage(std::move(raw), record);
 

@@ -230,11 +230,13 @@ void FillSensor(const Fields& fields, SMOXImage& record) {
 
     SensorPair pair;
     SensorParameters parameters{};
-    if (type >= SensorType::Nsq9HS && type <= SensorType::Nsq4271Variant)
+    if (type >= SensorType::Nsq9HS && type <= SensorType::Nsq4271Variant) {
         ReadInto(fields.From(kPair), pair.first, pair.second);
+    }
     if (ByteReader in = fields.From(kParameters);
-        type == SensorType::Nsq4271 || type == SensorType::Nsq4271Variant)
+        type == SensorType::Nsq4271 || type == SensorType::Nsq4271Variant) {
         ReadAll(in, parameters);
+    }
     SetSensorValues(record, pair, parameters);
 }
 
@@ -260,8 +262,9 @@ void FillPanoramic(const Fields& fields, SMOXImage& record) {
         simulated ? static_cast<int32_t>(EnhancedPanoUnit::Plus) : fields.At(kUnit);
     NameUnit(record, record.panoProgram, simulated ? kSimulatedProgram : record.panoProgram,
              record.deviceSubType);
-    if (IsEnhancedPanoUnit(record.deviceSubType))
+    if (IsEnhancedPanoUnit(record.deviceSubType)) {
         SetRegion(record, GetAnatomicRegionKind(fields.Text(kRegion, kExposure)));
+    }
     record.lut.gamma = IsEnhancedPanoUnit(fields.At(kUnit)) ? 0 : kPlainUnitGamma;
 
     ReadExposure(fields.From(kExposure), record);
@@ -291,8 +294,9 @@ void RenameCephUnit(SMOXImage& record) {
     const auto* names = std::ranges::find(kNames, record.deviceSubType, &Names::unit);
     if (names == kNames.end()) return;
     if (!names->manufacturer.empty()) record.manufacturer = names->manufacturer;
-    if (!names->detectorManufacturer.empty())
+    if (!names->detectorManufacturer.empty()) {
         record.detectorManufacturer = names->detectorManufacturer;
+    }
     record.modelName = names->model;
     record.detectorModel = names->detectorModel;
 }

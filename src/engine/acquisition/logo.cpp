@@ -23,8 +23,9 @@ bool AddLogoToCRImage(const CImg* image, ImageType type, bool /*stamp*/, int /*l
 
 bool CDllMOX_SDKApp::AddLogo(const SMOXImage& record) {
     const auto image = CopyToDeviceImage(record);
-    if (IsCR(record.imageType))
+    if (IsCR(record.imageType)) {
         return AddLogoToCRImage(image.get(), record.imageType, WantsStamp(record), 0);
+    }
     return image && image->QueryDeviceFlag();
 }
 

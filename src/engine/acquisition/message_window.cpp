@@ -33,8 +33,9 @@ constexpr intptr_t kImageDelivered = 14;
 constexpr intptr_t kUnknownUnitStatus = 15;
 
 intptr_t ParentStatusOf(intptr_t status) {
-    if (status < 0 || status == kSkippedUnitStatus || status > kUnknownUnitStatus)
+    if (status < 0 || status == kSkippedUnitStatus || status > kUnknownUnitStatus) {
         return kUnknownUnitStatus;
+    }
     return status < kSkippedUnitStatus ? status : status - 1;
 }
 
@@ -98,8 +99,9 @@ void CWndMOX::OnCameraButton() {
 void CWndMOX::OnSensorImage(uintptr_t description, intptr_t image) {
     const GlobalBlock block = TakeBlock(description);
     ImageRecords records = RecordOf(DescriptionForm::Sensor, block, image);
-    if (const int degrees = SensorAngleOf(block.As()); records && degrees != 0)
+    if (const int degrees = SensorAngleOf(block.As()); records && degrees != 0) {
         MOX_RotateImage(records[0], degrees);
+    }
     Tell(ParentMessage::SensorRecord, HandOver(std::move(records)));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/proc/ceph_processors.h"
 
 #include "engine/devices/ceph/ceph_images.h"
+#include "engine/devices/cr/cr_filter.h"
 #include "primitives/kernels/convolve16.h"
 #include "primitives/registry.h"
 
@@ -17,7 +18,6 @@ constexpr int32_t kBrightArea = 1;
 constexpr double kRulerMarkMillimetres = 10;
 constexpr int32_t kLensWithoutRuler = 4;
 
-constexpr int kPlateBits = 12;
 constexpr int kPlateTopLevel = (1 << kPlateBits) - 1;
 constexpr int kPlateSmoothing = 100;
 

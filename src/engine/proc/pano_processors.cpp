@@ -64,9 +64,10 @@ void CImgPanoProcBase::Release() {
 }
 
 int CImgPanoProcBase::GetFilterLevel(bool option, int level) {
-    if (option)
+    if (option) {
         return ReadRegistryDword("BELVIX\\QZ\\Filter", "ZendripEfficiency", kDefaultFilterLevel, 1)
             .value;
+    }
     return std::clamp(level, 1, kHighestFilterLevel);
 }
 
@@ -96,8 +97,9 @@ bool CImgPanoProcBase::CreateWorkingImages() {
     }
     // Unannounced, so that opening an image is no change of mode and keeps its stored LUT.
     display->ProcessingState().SetProcessingMode(processingMode_);
-    if (auto* lut = dynamic_cast<CInfosLUTGrayPano*>(display->LutInfo()); lut && IsEnhancedUnit())
+    if (auto* lut = dynamic_cast<CInfosLUTGrayPano*>(display->LutInfo()); lut && IsEnhancedUnit()) {
         lut->defaultGamma = 0;
+    }
     processed_ = std::move(display);
     return true;
 }
@@ -105,16 +107,18 @@ bool CImgPanoProcBase::CreateWorkingImages() {
 bool CImgPanoProcBase::PrepareLuts() {
     onlyLinear_ = !ComputeAutoLut();
     if (!onlyLinear_) return true;
-    if (auto* display = ImageAs<CImgPano>(processed_))
+    if (auto* display = ImageAs<CImgPano>(processed_)) {
         display->ProcessingState().SetProcessingMode(kLinearLut);
+    }
     return BuildLinearLut(GetSourceImage(), kDisplayLevels);
 }
 
 bool CImgPanoProcBase::ComputeAutoLut() {
     const bool enhanced = IsEnhancedUnit();
     if (ReadRegistryDword(kLutKey, "RemoveBlackZone", 0).value == 1 &&
-        !FillBlackZone(kBlackZoneFraction))
+        !FillBlackZone(kBlackZoneFraction)) {
         return false;
+    }
     const Percentiles window =
         enhanced ? ReadRawPercentiles(EnhancedPanoUnit{record_.deviceSubType}) : Percentiles{};
     if (StretchWindow(window) && !enhanced && !SmoothAndStretch()) return false;
@@ -155,8 +159,9 @@ bool CImgPanoProcBase::ApplyLut() {
     if (processingMode_ == kLinearLut) shown = onlyLinear_ ? GetSourceImage() : UnprocessedImage();
     if (!WithPano(shown, [&](const auto& typed) {
             return typed.ApplyStoredLut(*display, processingMode_);
-        }))
+        })) {
         return false;
+    }
 
     display->LutInfo()->SaveToStructure(record_.lut);
     RecordedMode() = processingMode_;

@@ -133,8 +133,9 @@ CImgProc* CImgProcFactory::GetIOProc(SMOXImage& record, int setting, FilterKind 
     const auto reuse = [&](CImgIOProcBase& processor) {
         processor.SetMode(kind);
         processor.SetSetting(setting);
-        if (auto* plate = dynamic_cast<CImgCRIOProc*>(&processor))
+        if (auto* plate = dynamic_cast<CImgCRIOProc*>(&processor)) {
             plate->SetCRProcessing(record.crProcessingSwitch);
+        }
         return processor.Process();
     };
     const auto create = [&]() -> std::unique_ptr<CImgIOProcBase> {

@@ -37,16 +37,18 @@ bool CImgSCProc::Init() {
     if (!CImgProc::Init()) return false;
     // The other types do not fill the fields of a scanned image, and keep the default LUT.
     const bool hasScanSettings = !IsXRay(record_.imageType) && !IsVisibleLight(record_.imageType);
-    if (record_.state == ImageState::Full && hasScanSettings)
+    if (record_.state == ImageState::Full && hasScanSettings) {
         LoadDisplaySettings(record_.scColorLUT, record_.scLut);
+    }
     initialised_ = ProcessImages();
     return initialised_;
 }
 
 bool CImgSCProc::CreateImages(SImage& image) {
     FreeImages();
-    if (image.samples == kGreySamples ? CreateGreyImages(image) : CreateColourImages(image))
+    if (image.samples == kGreySamples ? CreateGreyImages(image) : CreateColourImages(image)) {
         return true;
+    }
     FreeImages();
     return false;
 }
@@ -111,8 +113,9 @@ bool CImgSCProc::ConvertGrey() {
     auto* shown = ImageAs<CTImgNB<uint8_t>>(processed_);
     return shown != nullptr && WithTypedPart(*raw_, [&]<typename T>(const CTImgNB<T>& raw) {
                // A window over 32 bits would need a table that cannot be stored.
-               if (mode_ == FilterKind::AutoWindow && sizeof(T) < sizeof(uint32_t))
+               if (mode_ == FilterKind::AutoWindow && sizeof(T) < sizeof(uint32_t)) {
                    return ApplyAutoWindow(raw, *shown);
+               }
                return raw.RescaleInto(*shown, Rescale::FullRange);
            });
 }

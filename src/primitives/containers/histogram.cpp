@@ -28,8 +28,9 @@ bool IsPeak(std::span<const Bin> bins, size_t level) {
     const size_t last = bins.size() - 1;
     if (bins[level] == 0) return false;
     if (level == last) return last == 0 || bins[last] >= bins[last - 1];
-    if (bins[level] < bins[level + 1] || (level > 0 && bins[level - 1] >= bins[level]))
+    if (bins[level] < bins[level + 1] || (level > 0 && bins[level - 1] >= bins[level])) {
         return false;
+    }
     // The last bin is a peak even on a plateau, and then wins over the bin before it.
     return level + 1 < last || bins[level] != bins[last];
 }

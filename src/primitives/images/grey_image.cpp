@@ -353,8 +353,9 @@ auto CTImgNB<T>::TopHatContrast(const StructuringElement& element) const
 template <typename T>
 auto CTImgNB<T>::Convolved(const CTFilter<double>& kernel, BorderMode border) const
     -> std::unique_ptr<CTImgNB> {
-    if (kernel.IsEmpty() || (border != BorderMode::Zero && border != BorderMode::Mean))
+    if (kernel.IsEmpty() || (border != BorderMode::Zero && border != BorderMode::Mean)) {
         return nullptr;
+    }
     auto result = Blank(Rows(), Columns());
     if (!result) return nullptr;
     ConvolvePlane(View(), result->View(), kernel, border == BorderMode::Mean ? pixels_.Mean() : 0);

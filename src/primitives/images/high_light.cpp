@@ -21,8 +21,9 @@ std::vector<Rect> Chords(std::span<const uint32_t> profile, Point centre, const 
     for (const int64_t half : profile) {
         const Rect chord{Saturate<int>(centre.x - half), Saturate<int>(y),
                          Saturate<int>(centre.x + half), Saturate<int>(y + 1)};
-        if (const Rect inside = Intersect(chord, bounds); !inside.IsEmpty())
+        if (const Rect inside = Intersect(chord, bounds); !inside.IsEmpty()) {
             chords.push_back(inside);
+        }
         ++y;
     }
     return chords;

@@ -26,8 +26,9 @@ void SpreadOverBlocks(ImageView<T> coarse, ImageView<T> full, int blockSize, int
             const T value = coarse.Row(y)[x];
             for (int i = 0; i < blockSize; ++i) top[x * blockSize + i] = value;
         }
-        for (int i = 1; i < blockSize; ++i)
+        for (int i = 1; i < blockSize; ++i) {
             std::copy_n(top, full.width, full.Row(y * blockSize + i));
+        }
     });
 }
 

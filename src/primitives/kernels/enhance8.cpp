@@ -116,8 +116,9 @@ bool EnhanceSquareLaw8(ConstGrey8 source, Grey8 destination) {
     // Three dilations against two erosions: dark halos are wider than bright ones.
     Max3x3_8(destination, dilated);
     Min3x3_8(destination, eroded);
-    if (!Max3x3InPlace8(dilated) || !Max3x3InPlace8(dilated) || !Min3x3InPlace8(eroded))
+    if (!Max3x3InPlace8(dilated) || !Max3x3InPlace8(dilated) || !Min3x3InPlace8(eroded)) {
         return false;
+    }
 
     ForEachRow(source.width, source.height, [&](int y) {
         AddSquareLawRow(source.Row(y), dilated.Row(y), eroded.Row(y), destination.Row(y),
@@ -136,8 +137,9 @@ bool EnhanceUnsharp8(ConstGrey8 source, Grey8 destination, int gain) {
     }
 
     TrimmedMean3x3_8(source, smooth);
-    if (!ErosionResidue8(smooth, bright) || !CoarseClosingResidue8(smooth, destination))
+    if (!ErosionResidue8(smooth, bright) || !CoarseClosingResidue8(smooth, destination)) {
         return false;
+    }
 
     gain = std::clamp(gain, -kSaturatingGain, kSaturatingGain);
     ForEachRow(source.width, source.height, [&](int y) {

@@ -24,8 +24,9 @@ public:
 
     bool Alloc(int count) {
         Free();
-        if (count < 1 || count * uint64_t{sizeof(T)} > std::numeric_limits<uint32_t>::max())
+        if (count < 1 || count * uint64_t{sizeof(T)} > std::numeric_limits<uint32_t>::max()) {
             return false;
+        }
         block_ = AllocGlobalArray(count, 1, sizeof(T));
         return IsValid();
     }
@@ -107,8 +108,9 @@ public:
     /// Columns x0..x1-1 of rows y0..y1-1: borrowed, or with `deep` a packed copy. Null for a
     /// rectangle that is empty or not inside the array.
     std::unique_ptr<C2DArr> SubArray(int x0, int y0, int x1, int y1, bool deep) const {
-        if (x0 < 0 || y0 < 0 || x1 <= x0 || y1 <= y0 || x1 > Columns() || y1 > Rows())
+        if (x0 < 0 || y0 < 0 || x1 <= x0 || y1 <= y0 || x1 > Columns() || y1 > Rows()) {
             return nullptr;
+        }
         const ImageView<T> part = view_.Cropped({x0, y0, x1, y1});
         if (!deep) return std::make_unique<C2DArr>(part);
         auto copy = std::make_unique<C2DArr>(x1 - x0, y1 - y0);

@@ -166,8 +166,9 @@ void QtDeviceContext::PaintWithPen(const QRegion& pixels,
     const QRegion dots =
         direction ? dotsAlong(*direction) : dotsAlong(Qt::Horizontal) ^ dotsAlong(Qt::Vertical);
     Paint(dots, state.pen.colour, state.rasterOp);
-    if (state.backgroundMode == BackgroundMode::Opaque)
+    if (state.backgroundMode == BackgroundMode::Opaque) {
         Paint(pixels - dots, kWhite, state.rasterOp);
+    }
 }
 
 void QtDeviceContext::PaintShape(const QRegion& outline, const QRegion& inside) {

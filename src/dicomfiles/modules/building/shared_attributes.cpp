@@ -76,8 +76,9 @@ bool IsKnownTooth(const CAnatToothNumber& tooth) {
 std::vector<CElementSequence> MakeToothItems(const CAnatTeethList& teeth, bool implicitVr) {
     constexpr size_t kMaxTeeth = 10;
     std::vector<CElementSequence> items;
-    for (size_t i = 0; i < std::min(teeth.size(), kMaxTeeth); ++i)
+    for (size_t i = 0; i < std::min(teeth.size(), kMaxTeeth); ++i) {
         items.push_back(CElementSQDent{teeth[i], implicitVr});
+    }
     return items;
 }
 
@@ -112,8 +113,9 @@ void WriteRawRadiograph(DicomModule& module, const CHeader& header) {
         out.Texts(PrivateElement::MeasurePixelSize,
                   {FormatGeneral(size.y, kDigits), FormatGeneral(size.x, kDigits)});
     }
-    if (xray->lutPrivateValue != CHeaderDX::kNoPrivateValue)
+    if (xray->lutPrivateValue != CHeaderDX::kNoPrivateValue) {
         out.Integer(PrivateElement::LutPrivateValue, xray->lutPrivateValue);
+    }
     if (header.corners.PresenceBits() != 0) {
         const auto coordinates = header.corners.Coordinates();
         out.Integers(PrivateElement::Corners, {coordinates.begin(), coordinates.end()});

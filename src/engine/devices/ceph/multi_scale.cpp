@@ -61,8 +61,9 @@ ValueRange<float> RangeOf(ConstFloatPlane plane) {
     std::vector<ValueRange<float>> rows(plane.height);
     ForEachRow(plane.width, plane.height, [&](int y) {
         ValueRange<float> range;
-        for (const float value : std::span(plane.Row(y), plane.width))
+        for (const float value : std::span(plane.Row(y), plane.width)) {
             range.Include({value, value});
+        }
         rows[y] = range;
     });
     return Join(rows);

@@ -19,8 +19,9 @@ bool CRFilter::LoadParameters() {
 }
 
 bool CRFilter::Apply(const CTImgNB<uint16_t>& source, CTImgNB<uint16_t>& destination) {
-    if (!source.HasSizeOf(destination) || source.Bits() != kPlateBits || !LoadParameters())
+    if (!source.HasSizeOf(destination) || source.Bits() != kPlateBits || !LoadParameters()) {
         return false;
+    }
     if (!MRAFilterWithTable(destination.View(), source.View(), *parameters_)) return false;
     destination.ComputeRange();
     return true;

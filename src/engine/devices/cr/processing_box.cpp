@@ -20,8 +20,9 @@ std::optional<CommandLine> ArgumentsFor(const NevraToolParameters& parameters,
                                         NevraExtensionDecoderForRQ8 extension, bool versionedTool) {
     const int mode = extension.GetMode();
     const auto version = extension.GetVersion();
-    if (!versionedTool || version == NevraExtensionDecoderForRQ8::Version::Plain)
+    if (!versionedTool || version == NevraExtensionDecoderForRQ8::Version::Plain) {
         return BuildToolCommandLine(parameters, mode, kExtraArgument);
+    }
 
     const auto level = extension.GetLevel(mode);
     if (!level) return std::nullopt;

@@ -12,8 +12,9 @@ constexpr int kWidestWithoutBorders = 100;
 // Every band adds its blur, of up to `topLevel`, and its weighted detail to a 16-bit sum.
 bool Overflows(const LensPyramid& pyramid, int topLevel) {
     double sum = 0;
-    for (const auto& band : pyramid.bands)
+    for (const auto& band : pyramid.bands) {
         sum += topLevel + (kLevelCount12 - 1) * band.weight / 100.0;
+    }
     return sum > UINT16_MAX;
 }
 
@@ -72,8 +73,9 @@ bool CusPanoPlus::BuildCurveOf(Enhanced& image) const {
         Columns() > kWidestWithoutBorders ? parameters_.borders.Inside(whole) : whole;
     const auto [low, high] = parameters_.stretch;
     if (image.StretchPercentileWindow(low, high, parameters_.adjustWithBorder ? inside : whole)) {
-        if (const auto mix = FitAutoCurve(BuildHistogram(image, inside).get()))
+        if (const auto mix = FitAutoCurve(BuildHistogram(image, inside).get())) {
             return image.BuildPowerMixLut(*mix, kDisplayLevels);
+        }
     }
     image.ComputeRange();
     return image.BuildLinearLut(kDisplayLevels);
@@ -101,8 +103,9 @@ bool CusPanoPlus::Rotate(int degrees, bool clockwise) {
 std::unique_ptr<CImgPano> CreatePanoImage(SImage& source, int32_t unitCode) {
     if (source.bits == 8) return MakeImage<CucPano>(source);
     if (source.bits == 32) return MakeImage<CunPano>(source);
-    if (IsEnhancedPanoUnit(unitCode))
+    if (IsEnhancedPanoUnit(unitCode)) {
         return MakeImage<CusPanoPlus>(source, EnhancedPanoUnit{unitCode});
+    }
     return MakeImage<CusPano>(source, unitCode);
 }
 

@@ -61,8 +61,9 @@ std::optional<uint32_t> FindBrightCluster(const Histogram& histogram) {
     if (bright == peaks.begin() || bright == peaks.end()) return std::nullopt;
 
     const uint32_t valley = smooth.Bins().FindMin(bright[-1] + 1, *bright + 1).index;
-    if (smooth.SumBins(valley, top) > kLargestClusterShare * smooth.SumBins(0, top))
+    if (smooth.SumBins(valley, top) > kLargestClusterShare * smooth.SumBins(0, top)) {
         return std::nullopt;
+    }
     return valley;
 }
 

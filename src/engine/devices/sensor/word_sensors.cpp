@@ -53,8 +53,9 @@ CusNSQus::CusNSQus(const CusNSQus& other, SensorPair pair) : SensorImage(other.T
 }
 
 ExposureResults CusNSQus::GetResults() {
-    if (sensorType_ == SensorType::Nsq4271 || sensorType_ == SensorType::Nsq4271Variant)
+    if (sensorType_ == SensorType::Nsq4271 || sensorType_ == SensorType::Nsq4271Variant) {
         return ComputeHistogramWindow(CornerLegs());
+    }
     return SensorImage::GetResults();
 }
 
@@ -167,8 +168,9 @@ bool CusNSQ1::ApplySensorFilter(CTImgNB<uint8_t>& destination, int setting) {
     ComputeRange();
     const bool drawn = IsPreset(setting) && CreateLut(setting, Minimum(), Maximum());
     const CTVector<uint8_t>* preset = drawn ? PresetLut(setting) : nullptr;
-    if (Maximum() - Minimum() >= static_cast<int>(LevelCount() / 4))
+    if (Maximum() - Minimum() >= static_cast<int>(LevelCount() / 4)) {
         return ApplyPresetOrRescale(*this, destination, preset, setting);
+    }
 
     // So narrow a window is stretched far enough to turn noise into specks.
     CTImgNB<uint16_t> despeckled{*this};
