@@ -70,17 +70,18 @@ std::optional<Request> ParseRequest(Arguments arguments) {
         if (option == "--mirror") {
             request.steps.emplace_back(
                 [](ImageRecords& records) { return MOX_MirrorImage(records[0]); });
-        } else if (++i == arguments.size()) {
-            return std::nullopt;
-        } else if (option == "--mode") {
+            continue;
+        }
+        if (++i == arguments.size()) return std::nullopt;
+        if (option == "--mode") {
             const auto mode = ParseInteger(arguments[i]);
             if (!mode) return std::nullopt;
             request.mode = ImageState{Saturate<int32_t>(*mode)};
-        } else if (Step step = StepWithValue(option, arguments[i], request.steps.empty())) {
-            request.steps.push_back(std::move(step));
-        } else {
-            return std::nullopt;
+            continue;
         }
+        Step step = StepWithValue(option, arguments[i], request.steps.empty());
+        if (!step) return std::nullopt;
+        request.steps.push_back(std::move(step));
     }
     return request;
 }

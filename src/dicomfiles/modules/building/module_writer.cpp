@@ -89,6 +89,7 @@ void ModuleWriter::Integers(AttributeKey key, const std::vector<int64_t>& values
         default: break;
     }
     std::vector<std::string> texts;
+    texts.reserve(values.size());
     for (const int64_t value : values) texts.push_back(std::to_string(value));
     Texts(key, texts);
 }
