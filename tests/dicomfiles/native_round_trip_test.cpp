@@ -297,6 +297,25 @@ TEST(NativeRoundTrip, PreviewGivesTheIconOrElseTheImage) {
     EXPECT_EQ(read.pixels, image.pixels);
 }
 
+TEST(NativeRoundTrip, IconThatCannotBeMadeLeavesTheImageWithoutOne) {
+    for (const auto spoil :
+         {+[](CHeader& h) { h.bitsPerSample = 9; }, +[](CHeader& h) { h.height = 0; }}) {
+        NativeImage image = MakeNativeImage(Panoramic);
+        NativeImage icon = MakeNativeImage(Panoramic, 8, 1, 3, 3);
+        icon.header->state = ImageState::Preview;
+        ASSERT_EQ(nWriteImage(*image.header, image.pixels, icon.header.get(), icon.pixels),
+                  NativeStatus::Ok);
+
+        image.header->patient.secondPath = image.GetPath();
+        spoil(*icon.header);
+        ASSERT_EQ(nWriteImage(*image.header, image.pixels, icon.header.get(), icon.pixels),
+                  NativeStatus::Ok);
+        const NativeImage read = ReadNativeImage(image.GetPath(), Panoramic, ImageState::Preview);
+        EXPECT_EQ(read.header->state, ImageState::Full);
+        EXPECT_EQ(read.pixels, image.pixels);
+    }
+}
+
 TEST(NativeRoundTrip, ColourIconComesBackThroughItsPalette) {
     for (const std::string_view syntax : kPlainSyntaxes) {
         NativeImage image = MakeNativeImage(Camera, 8, 3);

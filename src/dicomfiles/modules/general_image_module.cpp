@@ -100,11 +100,11 @@ std::vector<std::string> ListImageTypeValues(const CHeader& header) {
     return values;
 }
 
+// A thumbnail that cannot be made is left out: the image is written without one.
 void WriteIcon(ModuleWriter& out, Icon icon) {
     if (!icon.header || icon.pixels.empty() || icon.header->state != ImageState::Preview) return;
     CElementSQIcon item{*icon.header, icon.pixels, out.IsImplicitVr()};
-    if (item.GetStatus() != DicomStatus::Ok) out.Fail();
-    out.Item(tags::kIconImageSequence, std::move(item));
+    if (item.GetStatus() == DicomStatus::Ok) out.Item(tags::kIconImageSequence, std::move(item));
 }
 
 void WriteSourceImage(ModuleWriter& out, const CHeader& header) {

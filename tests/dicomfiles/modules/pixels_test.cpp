@@ -56,9 +56,19 @@ TEST(PixelModule, ColourIconIsAnUncompressedPaletteImage) {
     EXPECT_FALSE(module.WasDecoded());
     EXPECT_EQ(module.GetPixelDataOB()->GetBytes().size(), 6U);
     EXPECT_EQ(module.Get<CElementOW>(kRedPaletteColorLookupTableData)->GetWords().size(), 128U);
+}
 
-    icon.header->height = 3;
-    EXPECT_EQ(picture.Build({}, {icon.header.get(), icon.pixels}).status, BadValue);
+TEST(PixelModule, IconThatCannotBeMadeIsLeftOut) {
+    for (const auto spoil : {+[](CHeader& h) { h.height = 3; }, +[](CHeader& h) { h.height = 0; },
+                             +[](CHeader& h) { h.bitsPerSample = 9; }}) {
+        Picture icon = ColourIcon();
+        spoil(*icon.header);
+        ExpectElements(Picture{ImageType::Camera}.Write({}, {icon.header.get(), icon.pixels}),
+                       {{kIconImageSequence, "-"},
+                        {kRows, "US 2"},
+                        {kColumns, "US 3"},
+                        {kPixelData, "OW 1\\0\\2\\0\\3\\0\\4\\0\\5\\0\\6\\0"}});
+    }
 }
 
 TEST(PixelModule, IconIsNotCompressedInImplicitVr) {
