@@ -91,7 +91,6 @@ NativeStatus WriteImage(CHeader& header, std::span<uint8_t> pixels, Icon icon) {
     }
     const uint16_t block = dataSet.ReservePrivateBlock(kPrivateGroup);
     ChooseCompression(header, icon.header, dataSet.GetEncoding());
-    if (header.imageInfo.acquisition.FormatDate().empty()) header.imageInfo.acquisition.SetNow();
 
     const CDicomIOD image{header, pixels, icon, block, dataSet.GetEncoding()};
     if (!image.IsOk()) return NativeStatus::BadHeader;

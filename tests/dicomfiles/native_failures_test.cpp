@@ -117,6 +117,7 @@ TEST(NativeFailures, FailedWriteLeavesTheFileAsItWas) {
         {[](NativeImage& i) { i.header->fullPath = TestFolder() / "absent" / "image"; },
          CannotOpen},
         {[](NativeImage& i) { i.header->imageGroup.sopInstanceUID.clear(); }, BadHeader},
+        {[](NativeImage& i) { i.header->imageInfo.acquisition.Clear(); }, BadHeader},
         {[](NativeImage& i) { i.header->imageInfo.compression.mode = CompressionMode{9}; },
          BadHeader},
         {[](NativeImage& i) { i.pixels.pop_back(); }, BadHeader},

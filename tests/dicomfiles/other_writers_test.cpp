@@ -79,7 +79,7 @@ TEST(OtherWriters, ForeignMonochrome1IsShownInvertedAndNoDateIsInvented) {
         EXPECT_TRUE(
             (type == Scanned ? read.As<CHeaderSC>().lut : read.As<CHeaderDX>().lut).IsInverted());
         EXPECT_EQ(read.header->imageInfo.acquisition.FormatDate(), "");
-        EXPECT_EQ(read.Write(), NativeStatus::Ok);
+        EXPECT_EQ(read.Write(), type == Scanned ? NativeStatus::Ok : NativeStatus::BadHeader);
     }
 }
 

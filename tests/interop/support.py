@@ -74,6 +74,7 @@ class FileTest(unittest.TestCase):
         data.PixelRepresentation = 0
         stored = pixels if syntax.is_little_endian else pixels.byteswap()
         data.add_new("PixelData", "OB" if pixels.itemsize == 1 else "OW", stored.tobytes())
+        data.AcquisitionDate = "20240309"  # our writer needs one to write the image again
         data.update(attributes)
         path = self.folder / f"foreign{extension}"
         data.save_as(path, write_like_original=False)
