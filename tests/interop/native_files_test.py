@@ -9,7 +9,7 @@ import numpy as np
 import pydicom
 from pydicom import uid
 
-from support import BIN, SAMPLES, FileTest, run, waves
+from support import BIN, SAMPLES, FileTest, drive, read_picture, run, waves
 
 PLAIN_SYNTAXES = (uid.ImplicitVRLittleEndian, uid.ExplicitVRLittleEndian, uid.ExplicitVRBigEndian)
 SYNTAX_OF_MODE = {
@@ -39,11 +39,17 @@ def decoded(path):
     if syntax.is_compressed:
         plain = path.with_suffix(".plain")
         if syntax == SYNTAX_OF_MODE[2]:
-            run("dcmdjpeg", "+cg", path, plain)
+            run("dcmdjpeg", path, plain)
         else:
             run("gdcmconv", "--raw", path, plain)
         data = pydicom.dcmread(plain)
     return data.pixel_array
+
+
+def stream_of(path):
+    """The encapsulated stream of a file's one frame, without the padding of its last fragment."""
+    data = pydicom.dcmread(path)
+    return next(pydicom.encaps.generate_pixel_data_frame(data.PixelData)).rstrip(b"\0")
 
 
 class NativeFiles(FileTest):
@@ -113,6 +119,46 @@ class NativeFiles(FileTest):
                     self.assertEqual(data.LossyImageCompression, "01" if lossy else "00")
                     error = np.abs(decoded(ours).astype(int) - pixels).mean()
                     self.assertLessEqual(error, 0.05 * 2**bits if lossy else 0)
+
+    def with_stream(self, path, stream):
+        """The file with another stream in its pixel data, as a file written before would hold."""
+        data = pydicom.dcmread(path)
+        data.PixelData = pydicom.encaps.encapsulate([stream])
+        before = path.with_stem("before")
+        data.save_as(before)
+        return before
+
+    def our_pixels(self, path, like):
+        raw = self.folder / "pixels.raw"
+        self.assertEqual(drive("open", path, "--pixels", raw)[0], 0)
+        return np.frombuffer(raw.read_bytes(), like.dtype).reshape(like.shape)
+
+    def test_lossy_colour_is_stored_as_the_rgb_that_its_label_says(self):
+        pixels = waves(8, colour=True)
+        source = self.foreign(".vl", pixels, 8)
+        ours = self.rewrite(source, 2)
+        # Colour as it is, and an Adobe marker that says so: no transform, no subsampling.
+        picture = self.folder / "source.ppm"
+        picture.write_bytes(b"P6\n%d %d\n255\n" % pixels.shape[1::-1] + pixels.tobytes())
+        cjpeg = run("cjpeg", "-rgb", "-quality", 90, "-baseline", picture).stdout
+        self.assertEqual(stream_of(ours), cjpeg)
+        for reader in (("dcmdjpeg",), ("gdcmconv", "--raw"), None):
+            with self.subTest(reader=reader):
+                if reader:
+                    run(*reader, ours, self.folder / "plain.dcm")
+                    seen = pydicom.dcmread(self.folder / "plain.dcm").pixel_array
+                else:
+                    seen = self.our_pixels(ours, pixels)
+                self.assertLess(np.sqrt(np.mean((seen.astype(float) - pixels) ** 2)), 6)
+
+        # Files written before hold a JFIF stream in subsampled YCbCr: the bytes of cjpeg's defaults.
+        jfif = run("cjpeg", "-quality", 90, "-baseline", picture).stdout
+        (self.folder / "before.jpg").write_bytes(jfif)
+        run("djpeg", "-outfile", self.folder / "djpeg.ppm", self.folder / "before.jpg")
+        before = self.with_stream(ours, jfif)
+        np.testing.assert_array_equal(
+            self.our_pixels(before, pixels), read_picture(self.folder / "djpeg.ppm")
+        )
 
     def test_every_native_sample_is_sound_dicom_and_survives_a_rewrite(self):
         samples = sorted(path for path in SAMPLES.iterdir() if path.suffix not in (".TIF", ".fms"))

@@ -123,6 +123,10 @@ bool EncodeJpeg(const Path& path, ByteSpan pixels, const CodecOptions& options) 
             jpeg_simple_lossless(&codec, /*predictor=*/1, /*point_transform=*/0);
         } else {
             jpeg_set_quality(&codec, options.quality, /*force_baseline=*/TRUE);
+            // The data set labels colour RGB, so it is coded without a colour transform, and an
+            // Adobe marker tells every decoder so. Streams written before hold YCbCr under JFIF;
+            // the decoder still turns those into RGB.
+            if (options.colour) jpeg_set_colorspace(&codec, JCS_RGB);
         }
         jpeg_start_compress(&codec, /*write_all_tables=*/TRUE);
         while (codec.next_scanline < codec.image_height) {
