@@ -52,6 +52,33 @@ Bytes Waves(int bits, const CodecOptions& options) {
     return out.Release();
 }
 
+Bytes Box(std::string_view type, ByteSpan content) {
+    ByteWriter out{Endian::Big};
+    out.Write(static_cast<uint32_t>(8 + content.size())).Append(type).Append(content);
+    return out.Release();
+}
+
+// A JP2 file around a codestream, with the boxes of the files that were written so.
+Bytes WrapInJp2(ByteSpan codestream, int bits, const CodecOptions& options) {
+    ByteWriter image{Endian::Big};
+    image.Write<uint32_t>(options.height).Write<uint32_t>(options.width);
+    image.Write<uint16_t>(options.Components()).Write<uint8_t>(bits - 1);
+    image.Write<uint8_t>(7).Write<uint8_t>(0).Write<uint8_t>(0);  // wavelet, no other parts
+    ByteWriter colour{Endian::Big};
+    colour.Write<uint8_t>(1).Write<uint16_t>(0);       // enumerated, of no particular precedence
+    colour.Write<uint32_t>(options.colour ? 16 : 17);  // sRGB or grey
+    ByteWriter header;
+    header.Append(Box("ihdr", image.Written())).Append(Box("colr", colour.Written()));
+
+    using namespace std::string_view_literals;
+    ByteWriter file;
+    file.Append(Box("jP  ", AsBytes("\r\n\x87\n"sv)));
+    file.Append(Box("ftyp", AsBytes("jp2 \0\0\0\0jp2 "sv)));
+    file.Append(Box("jp2h", header.Written()));
+    file.Append(Box("jp2c", codestream));
+    return file.Release();
+}
+
 double MeanError(ByteSpan a, ByteSpan b, int bits) {
     ByteReader first{a};
     ByteReader second{b};
@@ -116,6 +143,26 @@ TEST(PixelCodecs, DecoderRefusesAnotherKindOrSizeAndCutStreams) {
     }
 }
 
+TEST(PixelCodecs, Jpeg2000IsWrittenBareAndReadAlsoInAJp2File) {
+    const Path path = TestFolder() / "stream";
+    for (const Coding& coding : kCodings) {
+        if (!coding.wavelet) continue;
+        for (const int quality : {kLosslessQuality, kLossyQuality}) {
+            SCOPED_TRACE(coding.Name() + ", quality " + std::to_string(quality));
+            const CodecOptions options{coding.colour, quality, 61, 43};
+            ASSERT_TRUE(coding.Encode(path, Waves(coding.bits, options), options));
+            const std::string codestream = test::ReadTestFile(path);
+            EXPECT_EQ(codestream.substr(0, 4), "\xFF\x4F\xFF\x51");  // the markers SOC and SIZ
+
+            const Bytes file = WrapInJp2(AsBytes(codestream), coding.bits, options);
+            const auto bare = coding.Decode(path, options);
+            const auto wrapped = coding.Decode(test::WriteTestFile("wrapped", file), options);
+            ASSERT_TRUE(bare && wrapped);
+            EXPECT_TRUE(std::ranges::equal(wrapped->pixels.As(), bare->pixels.As()));
+        }
+    }
+}
+
 // The library would allocate a whole plane for each of a palette's channels, up to 255 of them.
 TEST(PixelCodecs, Jpeg2000WithItsOwnPaletteIsRefused) {
     const Path path = TestFolder() / "stream";
@@ -124,7 +171,8 @@ TEST(PixelCodecs, Jpeg2000WithItsOwnPaletteIsRefused) {
 
     using namespace std::string_literals;
     const std::string palette = "\0\0\0\15pclr\0\1\1\7\0"s + "\0\0\0\14cmap\0\0\1\0"s;
-    std::string stream = test::ReadTestFile(path);
+    const Bytes file = WrapInJp2(AsBytes(test::ReadTestFile(path)), 8, options);
+    std::string stream{file.begin(), file.end()};
     stream.insert(stream.find("jp2c") - 4, palette);
     EXPECT_FALSE(DecodeJpeg2000(test::WriteTestFile("after", stream), 8, options));
     stream[stream.find("jp2h") - 1] += static_cast<char>(palette.size());

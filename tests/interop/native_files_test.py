@@ -2,6 +2,7 @@
 
 import json
 import re
+import struct
 import subprocess
 import unittest
 
@@ -50,6 +51,20 @@ def stream_of(path):
     """The encapsulated stream of a file's one frame, without the padding of its last fragment."""
     data = pydicom.dcmread(path)
     return next(pydicom.encaps.generate_pixel_data_frame(data.PixelData)).rstrip(b"\0")
+
+
+def box(kind, content):
+    return struct.pack(">I", 8 + len(content)) + kind + content
+
+
+def wrapped_in_jp2(codestream, pixels, bits):
+    """A JP2 file around a codestream, with the boxes of the files that were written so."""
+    samples = 3 if pixels.ndim == 3 else 1
+    image = struct.pack(">IIHBBBB", *pixels.shape[:2], samples, bits - 1, 7, 0, 0)
+    colour = struct.pack(">BBBI", 1, 0, 0, 16 if samples == 3 else 17)  # sRGB or grey
+    signature = box(b"jP  ", b"\r\n\x87\n") + box(b"ftyp", b"jp2 \0\0\0\0jp2 ")
+    header = box(b"jp2h", box(b"ihdr", image) + box(b"colr", colour))
+    return signature + header + box(b"jp2c", codestream)
 
 
 class NativeFiles(FileTest):
@@ -159,6 +174,22 @@ class NativeFiles(FileTest):
         np.testing.assert_array_equal(
             self.our_pixels(before, pixels), read_picture(self.folder / "djpeg.ppm")
         )
+
+    def test_jpeg2000_holds_a_bare_codestream_and_reads_the_wrapped_one(self):
+        for bits, colour in ((8, False), (12, False), (16, False), (8, True)):
+            pixels = waves(bits, colour)
+            source = self.foreign(".vl" if colour else ".dx", pixels, bits)
+            for mode in (4, 5):
+                with self.subTest(bits=bits, colour=colour, mode=mode):
+                    ours = self.rewrite(source, mode)
+                    codestream = stream_of(ours)
+                    self.assertEqual(codestream[:4], b"\xff\x4f\xff\x51")
+                    seen = self.our_pixels(ours, pixels)
+                    np.testing.assert_array_equal(decoded(ours), seen)
+                    if mode == 5:
+                        np.testing.assert_array_equal(seen, pixels)
+                    before = self.with_stream(ours, wrapped_in_jp2(codestream, pixels, bits))
+                    np.testing.assert_array_equal(self.our_pixels(before, pixels), seen)
 
     def test_every_native_sample_is_sound_dicom_and_survives_a_rewrite(self):
         samples = sorted(path for path in SAMPLES.iterdir() if path.suffix not in (".TIF", ".fms"))

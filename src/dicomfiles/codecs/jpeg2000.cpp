@@ -227,7 +227,8 @@ bool EncodeJpeg2000(const Path& path, ByteSpan pixels, int bits, const CodecOpti
     const Image image = bits > 8 ? SplitIntoPlanes<uint16_t>(pixels, bits, options)
                                  : SplitIntoPlanes<uint8_t>(pixels, bits, options);
     const Stream stream = MakeStream(file.get(), /*reading=*/false);
-    const Codec codec{opj_create_compress(OPJ_CODEC_JP2)};
+    // Encapsulated pixel data carries the bare codestream; files from before hold a JP2 file.
+    const Codec codec{opj_create_compress(OPJ_CODEC_J2K)};
     opj_cparameters_t parameters = EncoderParameters(options);
     if (!image || !stream || !codec || !opj_setup_encoder(codec.get(), &parameters, image.get())) {
         return false;
