@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <valarray>
+#include <vector>
 
 #include "engine/devices/ceph/lens_images.h"
 #include "platform/settings.h"
@@ -146,6 +147,15 @@ TEST(MultiScale, ParametersFollowSizeProgramAndSettings) {
     EXPECT_TRUE(parameters.log);
     EXPECT_EQ(parameters.lowerShift, -7);
     EXPECT_EQ(parameters.exponent, 0.5);
+}
+
+TEST(MultiScale, DensitiesFollowTheLogCurveAndCapPixelsBeyondIt) {
+    // With 4096 levels, 100 and 2000 are the darkest and brightest pixels below 4095; 1000 lies at
+    // 4095 - 4095 (log2 3295 - log2 2295) / (log2 4195 - log2 2295) = 1639.51 in single precision.
+    std::vector<uint16_t> pixels{100, 1000, 2000, 4095, 4096, 5000, 65535};
+    const Grey16 view{pixels.data(), static_cast<int>(pixels.size()), 1};
+    BuildDensities(view, kLevelCount12, view);
+    EXPECT_EQ(pixels, (std::vector<uint16_t>{0, 1639, 4095, 4095, 4096, 4096, 4096}));
 }
 
 TEST(MultiScale, OnlyTheToneSettingsActOnAnEnhancedImage) {

@@ -58,13 +58,8 @@ private:
 
 // The image through its logarithmic table.
 CTMatrix<uint16_t> Densities(const CTImgNB<uint16_t>& image) {
-    std::vector<float> curve(image.LevelCount());
-    BuildLogLut(curve, image.View());
-    std::vector<uint16_t> table(curve.size());
-    std::ranges::transform(curve, table.begin(), Saturate<uint16_t, float>);
-
     CTMatrix<uint16_t> densities{image.Rows(), image.Columns()};
-    ApplyLut16(table, image.View(), densities.View());
+    BuildDensities(image.View(), image.LevelCount(), densities.View());
     return densities;
 }
 

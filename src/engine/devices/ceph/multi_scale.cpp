@@ -1,5 +1,6 @@
 #include "engine/devices/ceph/multi_scale.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -7,7 +8,9 @@
 #include <vector>
 
 #include "engine/devices/ceph/float_planes.h"
+#include "platform/numbers.h"
 #include "primitives/kernels/row_loops.h"
+#include "primitives/kernels/tone_tables.h"
 
 namespace odentra {
 namespace {
@@ -214,6 +217,15 @@ void BuildLogLut(std::span<float> table, ConstGrey16 image) {
     const float brightest = logOf(used.greatest);
     const float gain = static_cast<float>(top) / (logOf(used.least) - brightest);
     for (int level = 0; level < top; ++level) table[level] -= gain * (logOf(level) - brightest);
+}
+
+void BuildDensities(ConstGrey16 image, size_t levelCount, Grey16 densities) {
+    std::vector<float> curve(levelCount);
+    BuildLogLut(curve, image);
+    // The entry past the curve is for every pixel beyond it.
+    std::vector<uint16_t> table(levelCount + 1, Saturate<uint16_t>(levelCount));
+    std::ranges::transform(curve, table.begin(), Saturate<uint16_t, float>);
+    ApplyLut16(table, image, densities);
 }
 
 bool MultiScaleEnhance(ConstGrey16 input, Grey16 output, const Parameters& parameters) {

@@ -3,6 +3,7 @@
 // The floating-point pyramid behind the bone and edges filters of the newer cephalometric units.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -47,6 +48,10 @@ struct MultiScaleParameters {
 /// Turns transmission into density: a logarithmic curve on which the darkest pixel becomes 0, and
 /// the brightest below the table's last index becomes that index.
 void BuildLogLut(std::span<float> table, ConstGrey16 image);
+
+/// The image through its own `BuildLogLut` table of `levelCount` entries, truncated. A pixel at or
+/// above the level count becomes the level count itself. `densities` may be the image.
+void BuildDensities(ConstGrey16 image, size_t levelCount, Grey16 densities);
 
 /// Evens out the contrast of the detail at every scale; the output, which may be the input, spans
 /// the input's range. False for an unusable blur and without memory.
