@@ -77,6 +77,27 @@ TEST(Statistic, SegmentsRunFromValleyToValley) {
     EXPECT_EQ(CImgStatistic::CalculateStatistic(&histogram, &single), nullptr);
 }
 
+// Sums of mass x (centre x centre), in double precision, from a separate Python model. The single
+// segment's variance is -3.6e-15 before it is held at 0.
+TEST(Statistic, MomentsWeighTheSquaredCentresByMass) {
+    const struct {
+        std::vector<double> bins;
+        CTMatrix<double> extrema;
+        std::vector<double> moments;
+    } cases[] = {
+        {{0.1, 0.1, 0, 0.3, 0, 0, 0, 0.3},
+         MatrixOf({{0, -1}, {2, 1}, {3, -1}, {4, 1}}),
+         {3.4999999999999996, 3.0000000000000036, 1.7320508075688783}},
+        {{0.1, 0.2, 0, 0, 0, 0, 0, 0}, MatrixOf({{0, 1}, {1, -1}}), {3.5000000000000004, 0, 0}},
+    };
+    for (const auto& [bins, extrema, expected] : cases) {
+        const auto histogram = SmallHistogram(bins);
+        std::unique_ptr<CTVector<double>> moments;
+        ASSERT_TRUE(CImgStatistic::CalculateStatistic(&histogram, &extrema, true, &moments));
+        EXPECT_EQ(std::vector(moments->Data(), moments->Data() + kMomentCount), expected);
+    }
+}
+
 TEST(Statistic, EmptySegmentsAndStrayBinsGiveZeros) {
     const auto histogram = SmallHistogram({});
     const auto extrema = MatrixOf({{-1e30, 1}, {1e30, -1}});

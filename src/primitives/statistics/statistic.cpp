@@ -83,11 +83,12 @@ std::unique_ptr<Vector> MomentsOf(const std::vector<Segment>& segments, double t
     double centreSum = 0;
     double squareSum = 0;
     for (const Segment& segment : segments) {
-        const double weighted = segment[kSegmentMass] * segment[kSegmentCentre];
-        centreSum += weighted;
-        squareSum += weighted * segment[kSegmentCentre];
+        const double centre = segment[kSegmentCentre];
+        centreSum += segment[kSegmentMass] * centre;
+        squareSum += segment[kSegmentMass] * (centre * centre);
     }
     const double mean = RatioOrZero(centreSum, total);
+    // The difference can fall a rounding below 0 when one segment holds every pixel.
     const double variance = std::max(RatioOrZero(squareSum, total) - mean * mean, 0.0);
     const std::array<double, kMomentCount> values{mean, variance, std::sqrt(variance)};
     auto moments = std::make_unique<Vector>(Vector::CreateFrom(values));
