@@ -1,6 +1,7 @@
-#include "header/xml/base64.h"
+#include "header/xml/binary_text.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace odentra {
 namespace {
@@ -12,13 +13,24 @@ constexpr int kDigitBits = 6;
 constexpr int8_t kForeign = -1;
 constexpr int8_t kBlank = -2;
 
-constexpr auto kDigitValues = [] {
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::string_view kUpperHexDigits = "0123456789ABCDEF";
+constexpr int kHexDigitBits = 4;
+
+constexpr std::array<int8_t, 256> DigitValues(std::initializer_list<std::string_view> alphabets) {
     std::array<int8_t, 256> values{};
     values.fill(kForeign);
-    for (const char space : {' ', '\t', '\r', '\n'}) values[space] = kBlank;
-    for (size_t i = 0; i < kAlphabet.size(); ++i) values[kAlphabet[i]] = static_cast<int8_t>(i);
+    for (const char space : {' ', '\t', '\r', '\n'}) values[static_cast<uint8_t>(space)] = kBlank;
+    for (const std::string_view alphabet : alphabets) {
+        for (size_t i = 0; i < alphabet.size(); ++i) {
+            values[static_cast<uint8_t>(alphabet[i])] = static_cast<int8_t>(i);
+        }
+    }
     return values;
-}();
+}
+
+constexpr auto kDigitValues = DigitValues({kAlphabet});
+constexpr auto kHexDigitValues = DigitValues({kHexDigits, kUpperHexDigits});
 
 }  // namespace
 
@@ -57,6 +69,23 @@ std::optional<Bytes> DecodeBase64(std::string_view text) {
             bytes.push_back(static_cast<uint8_t>(bits >> count));
         }
     }
+    return bytes;
+}
+
+std::optional<Bytes> DecodeHex(std::string_view text) {
+    Bytes bytes;
+    bytes.reserve(text.size() / 2);
+    uint32_t bits = 0;
+    bool half = false;
+    for (const char character : text) {
+        const int8_t digit = kHexDigitValues[static_cast<uint8_t>(character)];
+        if (digit == kBlank) continue;
+        if (digit == kForeign) return std::nullopt;
+        bits = bits << kHexDigitBits | static_cast<uint32_t>(digit);
+        half = !half;
+        if (!half) bytes.push_back(static_cast<uint8_t>(bits));
+    }
+    if (half) return std::nullopt;
     return bytes;
 }
 

@@ -1,4 +1,4 @@
-#include "header/xml/base64.h"
+#include "header/xml/binary_text.h"
 #include "header/xml/xml_document.h"
 #include "header/xml/xml_tree.h"
 #include "platform/text.h"
@@ -6,10 +6,12 @@
 namespace odentra {
 namespace {
 
-// A binary element says so with the attribute dt:dt.
+// A binary element says so with the attribute dt:dt. Its text is in base64, which is what this
+// program writes, or in hexadecimal.
 constexpr std::string_view kDataTypes = "urn:schemas-microsoft-com:datatypes";
 constexpr std::string_view kDataType = "dt";
 constexpr std::string_view kBase64 = "bin.base64";
+constexpr std::string_view kHex = "bin.hex";
 
 // Entity references are passed over, never expanded.
 void CollectText(const xmlNode* first, std::string& utf8) {
@@ -35,14 +37,19 @@ std::string QualifiedName(const ElementOrAttribute& node) {
     return Utf8ToCp1252(name.append(Utf8View(node.name)));
 }
 
-bool IsBase64(const xmlNode& element) {
+using BinaryDecoder = std::optional<Bytes> (*)(std::string_view text);
+
+// Null for an element of no binary data type.
+BinaryDecoder DecoderOf(const xmlNode& element) {
     for (const xmlAttr* attribute = element.properties; attribute; attribute = attribute->next) {
         if (attribute->ns != nullptr && Utf8View(attribute->ns->href) == kDataTypes &&
             Utf8View(attribute->name) == kDataType) {
-            return TextOf(*attribute) == kBase64;
+            const std::string type = TextOf(*attribute);
+            if (type == kBase64) return DecodeBase64;
+            return type == kHex ? DecodeHex : nullptr;
         }
     }
-    return false;
+    return nullptr;
 }
 
 bool IsWithin(const xmlNode* node, const xmlNode* ancestor) {
@@ -70,8 +77,8 @@ std::string CXmlNode::GetText() const {
 
 std::optional<Bytes> CXmlNode::GetBinary() const {
     owner_->ClearError();
-    if (IsBase64(*node_)) {
-        if (auto bytes = DecodeBase64(TextOf(*node_)); bytes && !bytes->empty()) return bytes;
+    if (const BinaryDecoder decode = DecoderOf(*node_)) {
+        if (auto bytes = decode(TextOf(*node_)); bytes && !bytes->empty()) return bytes;
     }
     owner_->SetError(XmlError::WrongType);
     return std::nullopt;

@@ -71,6 +71,23 @@ TEST(XmlDocument, BinaryValuesNeedTheirDataType) {
     EXPECT_EQ(document.GetRoot()->GetBinary(), (Bytes{1, 2, 3}));
 }
 
+TEST(XmlDocument, HexadecimalBinaryValuesGiveTheirBytes) {
+    CXmlDocument document;
+    ASSERT_TRUE(document.Load(WriteTestFile(
+        "a.xml",
+        "<R xmlns:t='urn:schemas-microsoft-com:datatypes'><B t:dt='bin.hex'>00fF7a</B>"
+        "<B t:dt='bin.hex'>0a 0B\n\t10</B><B t:dt='bin.hex'>abc</B><B t:dt='bin.hex'>0g</B>"
+        "<B t:dt='bin.hex'>4Q==</B><B t:dt='bin.hex'> </B><B t:dt='bin.hexa'>00</B></R>")));
+    const auto elements = document.GetRoot()->SelectNodes("B");
+    ASSERT_EQ(elements.size(), 7U);
+    EXPECT_EQ(elements[0]->GetBinary(), (Bytes{0x00, 0xFF, 0x7A}));
+    EXPECT_EQ(elements[1]->GetBinary(), (Bytes{0x0A, 0x0B, 0x10}));
+    for (size_t i = 2; i < elements.size(); ++i) {
+        EXPECT_FALSE(elements[i]->GetBinary()) << i;
+        EXPECT_EQ(document.GetLastErrorCode(), XmlError::WrongType);
+    }
+}
+
 TEST(XmlDocument, HostileFilesAreHarmless) {
     CXmlDocument document;
     const Path secret = WriteTestFile("secret.txt", "secret");
