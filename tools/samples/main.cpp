@@ -230,7 +230,8 @@ bool WriteAll(const Path& folder) {
 }  // namespace odentra::samples
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // A name that begins with "-", such as --help, is an option, and there is none.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fputs("usage: odentra-samples FOLDER\n", stderr);
         return 2;
     }
