@@ -132,6 +132,35 @@ TEST(Display, ShapesLieWhereTheirRecordsSay) {
     EXPECT_THAT(marker[2].points, ElementsAre(Point{107, 92}, Point{107, 100}));
 }
 
+TEST(Display, ARightAngleMarkKeepsTheDirectionOfItsFirstBox) {
+    struct Case {
+        DrawingPoint foot;
+        DrawingPoint end;
+        Point outer;
+        Point corner;
+        Point inner;
+    };
+    // Worked by hand: D on the bisector, its box halved towards the foot while its diagonal is
+    // over 15, at most four times, then the square on the diagonal from the foot to the corner.
+    const std::vector<Case> cases{
+        // D = (494, 290) is one row below the foot; the halved boxes stay one row thin.
+        {{367, 289}, {456, 379}, {374, 282}, {382, 289}, {374, 297}},
+        // D = (171, 100) on the foot's row: the box is six pixels thick.
+        {{100, 100}, {150, 150}, {104, 96}, {108, 100}, {104, 104}},
+        // The thickness counts: 14 by 6 has a diagonal over 15.
+        {{100, 100}, {110, 110}, {103, 97}, {107, 100}, {103, 104}},
+        // After four halvings a long line keeps a larger mark; centres truncate toward zero.
+        {{10, 10}, {490, 390}, {26, -12}, {48, 5}, {31, 26}},
+    };
+    for (const Case& each : cases) {
+        const auto drawn =
+            Drawn({PerpendicularDrawing(each.end, each.foot, ReferenceKind::None, 0)});
+        ASSERT_EQ(drawn.size(), 3U);
+        EXPECT_THAT(drawn[1].points, ElementsAre(each.outer, each.corner)) << each.foot.x;
+        EXPECT_THAT(drawn[2].points, ElementsAre(each.corner, each.inner)) << each.foot.x;
+    }
+}
+
 TEST(Display, AnArcRunsInsideItsAngleInTheContextsOwnPen) {
     const DrawingPoint right{200, 100};
     const DrawingPoint up{100, 40};

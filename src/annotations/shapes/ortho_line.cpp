@@ -15,6 +15,44 @@ Rect ThickBox(Point a, Point b) {
                                          a.y == b.y ? kFlatBoxReach : 0);
 }
 
+// Where the foot lies across one axis of a marker box.
+enum class Side { Low, Middle, High };
+
+struct FootSide {
+    Side x;
+    Side y;
+};
+
+// The foot is a corner of a diagonal box and the middle of a side of a flat one.
+FootSide FootSideOf(Direction code) {
+    switch (code) {
+        case Direction::UpRight: return {Side::Low, Side::High};
+        case Direction::DownRight: return {Side::Low, Side::Low};
+        case Direction::DownLeft: return {Side::High, Side::Low};
+        case Direction::UpLeft: return {Side::High, Side::High};
+        case Direction::Up: return {Side::Middle, Side::High};
+        case Direction::Right: return {Side::Low, Side::Middle};
+        case Direction::Down: return {Side::Middle, Side::Low};
+        case Direction::Left: return {Side::High, Side::Middle};
+    }
+    return {Side::Middle, Side::Middle};
+}
+
+// Keeps the half of [low, high] that holds the foot; across a flat box's thickness, all of it.
+void KeepFootHalf(int& low, int& high, int centre, Side foot) {
+    if (foot == Side::Low) high = centre;
+    if (foot == Side::High) low = centre;
+}
+
+int FarFromFoot(int low, int high, Side foot) {
+    switch (foot) {
+        case Side::Low: return high;
+        case Side::High: return low;
+        case Side::Middle: break;
+    }
+    return (low + high) / 2;
+}
+
 }  // namespace
 
 void CGraphicOrthoLine::SetVisible(bool visible) {
@@ -64,19 +102,38 @@ void CGraphicOrthoLine::DrawClipped(DeviceContext& dc, const Rect& display, Poin
     const Point run = end - foot;
     const Point onBisector{Round(kHalfRoot2 * (run.x + run.y) + foot.x),
                            Round(kHalfRoot2 * (run.y - run.x) + foot.y)};
-    DrawRightAngleMarker(dc, foot, ComputeMarkerCorner(foot, onBisector));
+    // The direction holds for every halving: a small box that comes to lie on the foot's row or
+    // column stays as thin as it was.
+    const Direction code = GetDirectionCode(foot, onBisector);
+    const Point corner = ComputeMarkerCorner(MarkerBox(foot, onBisector, code), code);
+    DrawRightAngleMarker(dc, foot, corner, code);
 }
 
-Point CGraphicOrthoLine::ComputeMarkerCorner(Point foot, Point corner) {
-    for (int pass = 0; pass < kMaxHalvings; ++pass) {
-        const Rect box = ThickBox(foot, corner);
-        if (Distance(box.TopLeft(), box.BottomRight()) > kMarkerDiagonal) corner = box.Centre();
+Rect CGraphicOrthoLine::MarkerBox(Point foot, Point corner, Direction code) {
+    const Rect box = Rect::Spanning(foot, corner);
+    switch (code) {
+        case Direction::Up:
+        case Direction::Down: return box.Inflated(kFlatBoxReach, 0);
+        case Direction::Right:
+        case Direction::Left: return box.Inflated(0, kFlatBoxReach);
+        default: return box;
     }
-    return corner;
 }
 
-void CGraphicOrthoLine::DrawRightAngleMarker(DeviceContext& dc, Point foot, Point corner) {
-    const Point middle = Midpoint(foot, corner);
+Point CGraphicOrthoLine::ComputeMarkerCorner(Rect box, Direction code) {
+    const FootSide foot = FootSideOf(code);
+    for (int pass = 0; pass < kMaxHalvings; ++pass) {
+        if (Distance(box.TopLeft(), box.BottomRight()) <= kMarkerDiagonal) continue;
+        const Point centre = box.Centre();
+        KeepFootHalf(box.left, box.right, centre.x, foot.x);
+        KeepFootHalf(box.top, box.bottom, centre.y, foot.y);
+    }
+    return {FarFromFoot(box.left, box.right, foot.x), FarFromFoot(box.top, box.bottom, foot.y)};
+}
+
+void CGraphicOrthoLine::DrawRightAngleMarker(DeviceContext& dc, Point foot, Point corner,
+                                             Direction code) {
+    const Point middle = MarkerBox(foot, corner, code).Centre();
     const auto quarterTurned = [middle](Point point) {
         return middle + Point{middle.y - point.y, point.x - middle.x};
     };

@@ -30,10 +30,14 @@ public:
     int GetReferenceIndex() const { return referenceIndex_; }
     void SetReferenceIndex(int index) { referenceIndex_ = index; }
 
-    /// Halves the way from the foot to `corner` until it is the diagonal of a marker.
-    static Point ComputeMarkerCorner(Point foot, Point corner);
-    /// The two outer sides of the square with this diagonal.
-    void DrawRightAngleMarker(DeviceContext& dc, Point foot, Point corner);
+    /// The box spanned by the foot and a point in direction `code` from it; six pixels thick
+    /// when they lie on one row or column.
+    static Rect MarkerBox(Point foot, Point corner, Direction code);
+    /// Shrinks a marker box towards the foot, which lies on its edge as `code` says, until its
+    /// diagonal is short enough, and gives the box's point opposite the foot.
+    static Point ComputeMarkerCorner(Rect box, Direction code);
+    /// The two outer sides of the square whose diagonal runs from the foot to `corner`.
+    void DrawRightAngleMarker(DeviceContext& dc, Point foot, Point corner, Direction code);
 
 protected:
     DrawingType RecordType() const override { return DrawingType::Perpendicular; }
