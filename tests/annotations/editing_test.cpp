@@ -73,6 +73,9 @@ TEST(Selection, TakesANewPenExceptForImplants) {
 }
 
 TEST(Dragging, AHandleReshapesAndUndoRestores) {
+    // Loading puts the first corner two pixels further out, at (200, 200); the last is at the
+    // top left.
+    const SDrawingRecord box = Drawing(Type::Rectangle, {{198, 198}, {100, 100}});
     struct Case {
         SDrawingRecord record;
         Point from;
@@ -88,11 +91,11 @@ TEST(Dragging, AHandleReshapesAndUndoRestores) {
          {200, 200},
          {{100, 100}, {200, 200}, {200, 100}},
          "45"},
-        {Drawing(Type::Rectangle, {{198, 198}, {100, 100}}),
-         {200, 100},
-         {240, 80},
-         {{100, 80}, {240, 200}},
-         ""},
+        {box, {200, 100}, {240, 80}, {{100, 80}, {240, 200}}, ""},
+        // A corner dragged past the opposite one stops 16 pixels short of it on either axis.
+        {box, {100, 100}, {250, 250}, {{184, 184}, {200, 200}}, ""},
+        {box, {200, 200}, {50, 50}, {{100, 100}, {116, 116}}, ""},
+        {box, {200, 100}, {50, 250}, {{100, 184}, {116, 200}}, ""},
         {Drawing(Type::Ellipse, {{100, 100}, {201, 161}}),
          {150, 100},
          {150, 90},

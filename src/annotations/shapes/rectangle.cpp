@@ -1,7 +1,5 @@
 #include "annotations/shapes/rectangle.h"
 
-#include <cstdlib>
-
 namespace odentra {
 namespace {
 
@@ -12,10 +10,11 @@ bool IsLeft(Corner corner) { return corner == Corner::TopLeft || corner == Corne
 
 bool IsTop(Corner corner) { return corner == Corner::TopLeft || corner == Corner::TopRight; }
 
-// Moves one of two opposite edges, but never to within the least side of the other.
+// Moves one of two opposite edges, but never nearer to the other than the least side, nor past
+// it: the last point stays above and left of the first.
 void DragEdge(int& low, int& high, bool dragLow, int delta) {
     (dragLow ? low : high) += delta;
-    if (std::abs(high - low) >= kMinSide) return;
+    if (high - low >= kMinSide) return;
     if (dragLow) {
         low = high - kMinSide;
     } else {
