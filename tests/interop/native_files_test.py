@@ -89,6 +89,23 @@ class NativeFiles(FileTest):
                     ours.BitsAllocated = 8 * pixels.itemsize
                     np.testing.assert_array_equal(ours.pixel_array, pixels)
 
+    def test_dates_written_with_points_are_read_as_eight_digits(self):
+        dates = ("StudyDate", "SeriesDate", "AcquisitionDate", "ContentDate", "PatientBirthDate")
+        data = pydicom.dcmread(SAMPLES / "intraoral.io")
+        for keyword in dates:
+            data[keyword].value = "1997.04.24"
+        dotted = self.folder / "dotted.io"
+        data.save_as(dotted)
+        record = drive("open", dotted)[1]["records"][0]
+        keys = [keyword[0].lower() + keyword[1:] for keyword in dates]
+        self.assertEqual({key: record[key] for key in keys}, dict.fromkeys(keys, "19970424"))
+
+        rewritten = self.folder / "rewritten.io"
+        run(BIN / "odentra-driver", "dataset", dotted, rewritten)
+        data = pydicom.dcmread(rewritten)
+        self.assertEqual({keyword: data[keyword].value for keyword in dates},
+                         dict.fromkeys(dates, "19970424"))
+
     def test_planar_colour_and_palettes_become_interleaved_rgb(self):
         pixels = waves(8, colour=True)
         planes = pixels.transpose(2, 0, 1).tobytes()

@@ -106,7 +106,9 @@ void TextElement::SetAt(size_t index, std::string_view value) {
 
 void TextElement::SplitValues(std::string_view text) {
     const TextRules& rules = RulesOf(GetVr());
-    const std::string joined = DropBlanks(text, rules.droppedOnReading);
+    std::string joined = DropBlanks(text, rules.droppedOnReading);
+    // Points take no room in a date, so "1997.04.24" is one value of eight digits.
+    if (rules.vr == Vr::DA) std::erase(joined, '.');
     SetValueLength(text.size());
     values_.clear();
     for (const std::string_view value : SplitAtSeparators(joined, rules.maxLength)) {
