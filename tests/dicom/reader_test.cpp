@@ -192,12 +192,21 @@ TEST(ExplicitVr, TrailingZerosEndTheParse) {
         EXPECT_EQ(Parse(x.WholeFile(std::string(count, '\0'))).GetCount(), 1);
 }
 
-TEST(ExplicitVr, UnknownElementOfAListedTagIsLittleEndianInAnyFile) {
-    const auto set = Parse(
-        kBigEndianBytes.WholeFile(kBigEndianBytes.Element(tags::kRows, "UN", x.Words({1, 2}))));
-    const auto* rows = dynamic_cast<const CElementUSMultiple*>(set.FindElement(tags::kRows));
-    ASSERT_NE(rows, nullptr);
-    EXPECT_THAT(rows->GetValues(), ElementsAre(1, 2));
+TEST(ExplicitVr, UnknownElementOfAListedTagTakesTheByteOrderOfItsFile) {
+    constexpr Tag kRegionSpatialFormat{0x0018, 0x6012};
+    for (const DicomBytes& b : {kExplicitBytes, kBigEndianBytes}) {
+        SCOPED_TRACE(b.encoding.littleEndian ? "little endian" : "big endian");
+        const auto set = Parse(
+            b.WholeFile(b.Element(kRegionSpatialFormat, "UN", b.Words({5})) +
+                        b.Element(tags::kRedPaletteColorLookupTableData, "UN", b.Words({5, 7}))));
+        EXPECT_THAT(set.FindAs<CElementUSMultiple>(kRegionSpatialFormat)->GetValues(),
+                    ElementsAre(5));
+        EXPECT_THAT(set.FindAs<CElementOW>(tags::kRedPaletteColorLookupTableData)->GetWords(),
+                    ElementsAre(5, 7));
+        EXPECT_EQ(Written(set), b.WholeFile(b.Us(kRegionSpatialFormat, 5) +
+                                            b.Element(tags::kRedPaletteColorLookupTableData, "OW",
+                                                      b.Words({5, 7}))));
+    }
 }
 
 TEST(OddLength, IsFollowedByAPadThatIsWrittenBack) {

@@ -7,6 +7,7 @@ import subprocess
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 import numpy as np
 import pydicom
@@ -77,6 +78,11 @@ def warnings_of(path):
     return subprocess.run(["dcmdump", path], capture_output=True, check=True).stderr
 
 
+def dump_of(path):
+    """What DCMTK shows of a file."""
+    return subprocess.run(["dcmdump", path], capture_output=True, check=True, text=True).stdout
+
+
 class DataSetTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -136,6 +142,21 @@ class DataSetTest(unittest.TestCase):
                         item.is_undefined_length_sequence_item = open_items
             with self.subTest(implicit=implicit, sequence=open_sequence, items=open_items):
                 self.assert_rewritten_alike(self.save(data, implicit))
+
+    def test_unknown_values_take_the_byte_order_of_their_file(self):
+        self.enterContext(mock.patch.object(pydicom.config, "replace_un_with_known_vr", False))
+        data = item_of(SOPClassUID="1.2.840.10008.5.1.4.1.1.7", SOPInstanceUID="1.2.3")
+        data.add_new(0x00186012, "UN", b"\x00\x05")
+        data.add_new(0x00281201, "UN", b"\x00\x05\x00\x07")
+        data.file_meta = FileMetaDataset()
+        data.file_meta.TransferSyntaxUID = "1.2.840.10008.1.2.2"
+        data.is_implicit_VR, data.is_little_endian = False, False
+        source, target = self.folder / "source.dcm", self.folder / "target.dcm"
+        data.save_as(source, write_like_original=False)
+        self.assertEqual(self.run_driver(source, target), 0)
+        self.assertRegex(dump_of(source), r"\(0018,6012\) UN 00\\05 ")
+        self.assertRegex(dump_of(target), r"\(0018,6012\) US 5 ")
+        self.assertRegex(dump_of(target), r"\(0028,1201\) OW 0005\\0007 ")
 
     def test_fragments_become_one_frame(self):
         source = self.save(image())

@@ -140,7 +140,11 @@ void BinaryElement::ReadUnknownValue(const CElementUN& unknown) {
     const BinaryElement& source = unknown;
     block_ = source.block_;
     SetValueLength(source.GetBytes().size());
-    if (GetVr() == Vr::OW && GetValueLength() % 2 != 0) CopyValue(source.GetBytes());
+    if (GetVr() != Vr::OW) return;
+    // Words take the host's byte order, as when they are read as OW.
+    const bool bigEndian = !GetEncoding().littleEndian;
+    if (bigEndian || GetValueLength() % 2 != 0) CopyValue(source.GetBytes());
+    if (bigEndian) SwapWords();
 }
 
 CElementOB::CElementOB(AttributeType type, Tag tag, Encoding encoding)

@@ -150,7 +150,7 @@ std::optional<uint64_t> ShortElement::ReadValue(File& file, const ElementHeader&
 }
 
 void ShortElement::ReadUnknownValue(const CElementUN& unknown) {
-    Parse(AsText(unknown.GetBytes()), Endian::Little);
+    Parse(AsText(unknown.GetBytes()), GetEncoding().GetEndian());
 }
 
 bool ShortElement::WriteValue(File& file) {

@@ -92,7 +92,7 @@ public:
     std::optional<uint64_t> ReadAt(File& file, const ElementHeader& header,
                                    const ParseScope& scope);
 
-    /// Takes over the header of `unknown` and parses its bytes, which are always little endian.
+    /// Takes over the header of `unknown` and parses its bytes, which stand in its byte order.
     void ConvertFrom(const CElementUN& unknown);
 
     /// Where in the source file a value still waits to be loaded; 0 when it is in memory. Only OB,
