@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <valarray>
 #include <vector>
 
 #include "engine/devices/ceph/lens_images.h"
+#include "platform/priority.h"
 #include "platform/settings.h"
 #include "primitives/kernels/tone_tables.h"
 #include "support/grey_images.h"
@@ -269,6 +274,52 @@ TEST(LensFilters, ToneCurveFollowsKindAndProgram) {
         EXPECT_TRUE(std::ranges::equal(Filtered(*image, kind).Pixels().Elements(), expected))
             << ramp.firstValue << " to " << ramp.lastValue;
     }
+}
+
+// Notes the priorities in the midst of the filter, and fails it there when asked.
+template <typename Lens>
+class PriorityProbe : public Lens {
+public:
+    using Lens::Lens;
+
+    mutable std::optional<Priorities> during;
+    bool fails = false;
+
+protected:
+    bool EnhanceInto(CephFilterRecord& record, FilterKind kind, int level) const override {
+        during = GetPriorities();
+        return !fails && Lens::EnhanceInto(record, kind, level);
+    }
+};
+
+template <typename Lens>
+void ExpectPrioritiesRaisedOnlyDuringTheFilter() {
+    // Only a privileged program may raise itself, and it does so to these.
+    const bool privileged = geteuid() == 0;
+    // On a thread of its own, so that the process and the thread are told apart.
+    std::thread{[privileged] {
+        ASSERT_EQ(setpriority(PRIO_PROCESS, gettid(), 3), 0);
+        const Priorities before = GetPriorities();
+        const Priorities raised = privileged ? Priorities{.process = -10, .thread = -20} : before;
+        const struct {
+            FilterKind kind;
+            bool fails;
+        } cases[] = {{CephBone, true}, {CephEdges, false}, {Enhance, false}, {Emboss, false}};
+        for (const auto& [kind, fails] : cases) {
+            auto image = LensImage<PriorityProbe<Lens>>(64, 48);
+            image->fails = fails;
+            CusCeph result{image->Rows(), image->Columns()};
+            EXPECT_EQ(image->FilterInto(&result, kind, 3), !fails && kind != Emboss);
+            EXPECT_EQ(GetPriorities(), before) << static_cast<int>(kind);
+            const bool enhances = kind == CephBone || kind == CephEdges;
+            EXPECT_EQ(image->during, enhances ? std::optional{raised} : std::nullopt);
+        }
+    }}.join();
+}
+
+TEST(LensFilters, RunAtRaisedPriorityAndSetItBackOnEveryReturn) {
+    ExpectPrioritiesRaisedOnlyDuringTheFilter<CusCephQuenzLens>();
+    ExpectPrioritiesRaisedOnlyDuringTheFilter<CusCephQuenzLensV3>();
 }
 
 TEST(LensFilters, HistogramWithoutClassesGetsTheStraightCurve) {

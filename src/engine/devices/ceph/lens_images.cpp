@@ -7,6 +7,7 @@
 
 #include "engine/devices/lens_pyramid.h"
 #include "platform/numbers.h"
+#include "platform/priority.h"
 #include "primitives/containers/histogram.h"
 #include "primitives/kernels/tone_tables.h"
 
@@ -133,6 +134,8 @@ void CusCephQuenzLens::BuildToneCurve(std::span<uint16_t> table, LevelWindow win
 }
 
 bool CusCephQuenzLens::FilterInto(CusCeph* destination, FilterKind kind, int level) {
+    // The user waits for the filter.
+    const RaisedPriority priority;
     CusCeph& target = OrSelf(destination);
     if (!HasSizeOf(target)) return false;
     switch (kind) {

@@ -40,7 +40,8 @@ public:
     void BuildToneCurve(std::span<uint16_t> table, LevelWindow window, bool curved) const override;
 
     /// Offers no filter, the usual one, bone and edges. Each of the last two enhances only once, at
-    /// the `level` of its first call. A failure leaves the destination as it was.
+    /// the `level` of its first call. A failure leaves the destination as it was. The process and
+    /// the calling thread run at raised priority meanwhile.
     bool FilterInto(CusCeph* destination, FilterKind kind, int level) override;
 
 protected:
