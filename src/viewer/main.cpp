@@ -41,6 +41,5 @@ int main(int argc, char* argv[]) {
 
     odentra::CAppliQZViewerApp viewer;
     if (!viewer.InitInstance(line.file)) return EXIT_FAILURE;
-    viewer.RegisterFileTypes();
     return QApplication::exec();
 }

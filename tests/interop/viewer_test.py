@@ -136,6 +136,9 @@ class ViewerOnScreen(unittest.TestCase):
         viewer = self.start(VIEWER, self.folder / "broken.dx")
         self.keys("Error", "Return")
         self.assertEqual(viewer.wait(PATIENCE_SECONDS), 1)
+        # The file types are registered before the file is opened.
+        self.assertTrue((self.folder / "data/applications/odentra-viewer.desktop").exists())
+        self.assertTrue((self.folder / "data/mime/packages/odentra-viewer.xml").exists())
 
 
 if __name__ == "__main__":

@@ -314,6 +314,22 @@ TEST_F(FakedViewer, AWideImagePrintsOnOneLandscapePage) {
     }
 }
 
+TEST(FileTypes, AreWrittenAlsoByAStartOnAFileThatDoesNotOpen) {
+    EnsureApplication();
+    CAppliQZViewerApp app;
+    Texts messages;
+    const ScopedMessageHook hook{[&](const Message& message) { messages.push_back(message.text); }};
+    EXPECT_FALSE(app.InitInstance(TestFolder() / "maria.pano"));
+    EXPECT_THAT(messages, ElementsAre("Read file error"));
+
+    const Path data = std::getenv("XDG_DATA_HOME");
+    for (const char* file :
+         {"mime/packages/odentra-viewer.xml", "applications/odentra-viewer.desktop",
+          "icons/hicolor/scalable/apps/odentra-viewer.svg"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(data / file)) << file;
+    }
+}
+
 TEST(FileTypes, TheDesktopAcceptsThemWhateverTheProgramsPath) {
     ASSERT_TRUE(WriteFileTypes(TestFolder(), "/opt/my \"$viewer\" 100%/run"));
     EXPECT_EQ(RunTool("desktop-file-validate applications/odentra-viewer.desktop"), "");

@@ -57,6 +57,8 @@ bool CAppliQZViewerApp::InitInstance(const std::optional<Path>& file) {
                        .about = [this] { OnAppAbout(); },
                        .openDropped = [this](const Path& path) { OpenDocumentFile(path); },
                    });
+    // Also for a start that ends on a file that does not open. The listener needs the frame.
+    RegisterFileTypes();
     if (file && !OpenDocumentFile(*file)) return false;
 
     frame_->show();

@@ -21,7 +21,8 @@ public:
     CAppliQZViewerApp& operator=(const CAppliQZViewerApp&) = delete;
     ~CAppliQZViewerApp();
 
-    /// Shows the main window. False, after a message, when `file` does not open.
+    /// Registers the file types, opens `file` and shows the main window. False, after a message,
+    /// when `file` does not open.
     bool InitInstance(const std::optional<Path>& file = std::nullopt);
     void ExitInstance();
 
