@@ -162,6 +162,17 @@ TEST_F(Viewer, OpeningImageAfterImageTakesNoMoreMemory) {
     EXPECT_LT(heapAfterOpening(200), warm + 200'000);
 }
 
+TEST_F(Viewer, ThePanelShowsWhatTheFirstPictureLeftOfTheStoredLut) {
+    NativeImage image = MakeNativeImage(ImageType::Panoramic, 12, 1, 170, 130);
+    auto& header = image.As<CHeaderPano>();
+    header.panoProcess.processingMode = 0;
+    header.lut.SetParameters({.brightness = 20, .contrast = 10, .gamma = 5});
+    ASSERT_EQ(image.Write(), NativeStatus::Ok);
+    ASSERT_TRUE(Open(image.GetPath()));
+    // The display starts in another mode, so showing this one resets the curve.
+    EXPECT_THAT(LabelsOf(Panel()), ElementsAre("B  0\nC  0\nG 48\n"));
+}
+
 TEST_F(FakedViewer, AFailedOpenLeavesNothingOfThePreviousPatient) {
     content = Describe;
     ASSERT_TRUE(Open("first.io"));

@@ -95,8 +95,7 @@ bool CImgPanoProcBase::CreateWorkingImages() {
         FreeImages();
         return false;
     }
-    // Unannounced, so that opening an image is no change of mode and keeps its stored LUT.
-    display->ProcessingState().SetProcessingMode(processingMode_);
+    // The display starts in mode 1, so the first picture in another mode is a change of mode.
     if (auto* lut = dynamic_cast<CInfosLUTGrayPano*>(display->LutInfo()); lut && IsEnhancedUnit()) {
         lut->defaultGamma = 0;
     }
@@ -108,7 +107,7 @@ bool CImgPanoProcBase::PrepareLuts() {
     onlyLinear_ = !ComputeAutoLut();
     if (!onlyLinear_) return true;
     if (auto* display = ImageAs<CImgPano>(processed_)) {
-        display->ProcessingState().SetProcessingMode(kLinearLut);
+        display->ProcessingState().ChangeProcessingMode(kLinearLut);
     }
     return BuildLinearLut(GetSourceImage(), kDisplayLevels);
 }

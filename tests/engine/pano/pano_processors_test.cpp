@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/devices/pano/unit_parameters.h"
 #include "platform/settings.h"
@@ -91,6 +92,7 @@ TEST(Panoramic, PlateTurnsOnlyByHalfAndKeepsThatThroughItsSettings) {
     const Picture plain = PictureOf(records);
     const Picture curved = InMode(records, 1);
     EXPECT_FALSE(MOX_RotateImage(records[0], 90));
+    EXPECT_FALSE(MOX_RotateImage(records[0], 270));
     ASSERT_TRUE(MOX_RotateImage(records[0], 180));
     EXPECT_EQ(InMode(records, 2).width, kWidth);
     EXPECT_EQ(InMode(records, 1), curved.TurnedClockwise().TurnedClockwise());
@@ -102,10 +104,38 @@ TEST(Panoramic, PlateTurnsOnlyByHalfAndKeepsThatThroughItsSettings) {
     EXPECT_NE(PictureOf(records), smoothed);
 }
 
+TEST(Panoramic, FirstPictureOutsideModeOneChangesTheModeOfItsLut) {
+    struct Case {
+        ImageType type;
+        int unit;
+        int mode;
+        std::tuple<int, int, int> lut;
+    };
+    // The display starts in mode 1, and only mode 0 of a plain unit has a gamma.
+    for (const auto& [type, unit, mode, expected] : {Case{Panoramic, kPlain, 0, {0, 0, 48}},
+                                                     {Panoramic, kPlain, 1, {20, 10, 0}},
+                                                     {Panoramic, kPlain, 2, {0, 0, 0}},
+                                                     {Panoramic, kEnhanced, 0, {0, 0, 0}},
+                                                     {Panoramic, kEnhanced, 1, {20, 10, 0}},
+                                                     {Panoramic, kEnhanced, 2, {0, 0, 0}},
+                                                     {CRPanoramic, 0, 0, {0, 0, 48}},
+                                                     {CRPanoramic, 0, 1, {20, 10, 0}}}) {
+        auto records = Image(type, unit, mode);
+        SLutBlock& lut = records[0].lut;
+        std::tie(lut.brightness, lut.contrast, lut.gamma, lut.negative) =
+            std::tuple(20, 10, 5, true);
+        ASSERT_FALSE(PictureOf(records).IsEmpty());
+        EXPECT_EQ(std::tuple(lut.brightness, lut.contrast, lut.gamma), expected)
+            << static_cast<int>(type) << ' ' << unit << ' ' << mode;
+        EXPECT_TRUE(lut.negative);
+    }
+}
+
 TEST(Panoramic, OnlyAChangeOfModeResetsTheUsersLut) {
     for (const auto& [unit, gamma] : {std::pair{kPlain, 48}, {kEnhanced, 0}}) {
         auto records = Image(Panoramic, unit, 2);
         SLutBlock& lut = records[0].lut;
+        PictureOf(records);
         lut.brightness = 20;
         PictureOf(records);
         EXPECT_EQ(lut.brightness, 20);
