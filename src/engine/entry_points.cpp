@@ -6,6 +6,7 @@
 #include "engine/proc/processor.h"
 #include "engine/proc/processor_factory.h"
 #include "header/drawings/drawing_store.h"
+#include "primitives/reorient.h"
 
 namespace odentra {
 namespace {
@@ -23,11 +24,12 @@ void MirrorAnnotations(SMOXImage& record) {
 }
 
 // The record already has its new size.
-void TurnAnnotations(SMOXImage& record, int degrees) {
+void TurnAnnotations(SMOXImage& record, Reorientation turn) {
+    using enum Reorientation;
     CDrawingStore store = LoadAnnotations(record);
     const SImage& image = record.image;
-    if (degrees != 180) store.RotateDrawings(image.width, image.height, kQuarterTurn);
-    if (degrees != 90) store.RotateDrawings(image.width, image.height, kHalfTurn);
+    if (turn != Turn180) store.RotateDrawings(image.width, image.height, kQuarterTurn);
+    if (turn != Turn90) store.RotateDrawings(image.width, image.height, kHalfTurn);
     store.GetDrawings(record.annotations);
 }
 
@@ -100,9 +102,12 @@ bool MOX_RotateImage(SMOXImage& record, int degrees) {
     if (processor == nullptr) return false;
     const bool turned = processor->Rotate(degrees);
     if (turned) {
-        TurnAnnotations(record, degrees);
-        TurnOrientation(record, degrees);
-        if (degrees != 180) ExchangePixelSizes(record);
+        // Any other angle leaves the pixels as they were, and so what describes them.
+        if (const auto turn = TurnBy(degrees)) {
+            TurnAnnotations(record, *turn);
+            TurnOrientation(record, degrees);
+            if (ExchangesAxes(*turn)) ExchangePixelSizes(record);
+        }
         processor->StoreCorners(record);
     }
     RefreshPixels(record, *processor);

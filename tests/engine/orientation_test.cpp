@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "engine/application.h"
 #include "support/drawing_records.h"
@@ -12,9 +15,9 @@ namespace {
 using namespace test;
 
 // One white pixel, and a measured line that starts at its centre.
-ImageRecords MarkedImage() {
-    auto records = MakeRecord(ImageType::ExtraOral, 9, 6, 12,
-                              [](int x, int y) { return x == 2 && y == 1 ? 4095 : x; });
+ImageRecords MarkedImage(ImageType type = ImageType::ExtraOral) {
+    auto records =
+        MakeRecord(type, 9, 6, 12, [](int x, int y) { return x == 2 && y == 1 ? 4095 : x; });
     SMOXImage& record = records[0];
     record.annotations.records = {Drawing(DrawingType::MeasuredLine, {{2.5, 1.5}, {8.5, 5.5}})};
     record.measurePixelSizeX = record.pixelSizeX = 0.1;
@@ -62,13 +65,33 @@ TEST(Orientation, CutCornerGoesWithTheImage) {
 }
 
 TEST(Orientation, OtherAnglesChangeNothingButGiveThePixelsBack) {
-    auto records = MarkedImage();
-    const Picture before = PictureOf(records);
-    EXPECT_FALSE(records[0].image.HasPixels());
-    EXPECT_FALSE(MOX_RotateImage(records[0], 45));
-    EXPECT_TRUE(records[0].image.HasPixels());
-    EXPECT_EQ(PictureOf(records), before);
-    ExpectLineOnTheMark(records);
+    for (const ImageType type : {ImageType::ExtraOral, ImageType::CRPanoramic}) {
+        for (const int degrees : {0, 360, 45, -90, 450}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << ' ' << degrees);
+            auto records = MarkedImage(type);
+            SMOXImage& record = records[0];
+            // From here, -90 and 450 would add up to a quarter turn.
+            record.orientation.rotationAngle = 90;
+            const std::vector<uint8_t> pixels(
+                record.image.pixels.data(), record.image.pixels.data() + record.image.ByteCount());
+            const Picture before = PictureOf(records);
+            const SDrawingList annotations = record.annotations;
+            const SOrientation orientation = record.orientation;
+            EXPECT_FALSE(record.image.HasPixels());
+
+            EXPECT_TRUE(MOX_RotateImage(record, degrees));
+            EXPECT_EQ(PictureOf(records), before);
+            EXPECT_EQ(record.annotations, annotations);
+            EXPECT_EQ(record.orientation, orientation);
+            EXPECT_EQ(record.corners, (std::array{1, 2, 0, 0, 0, 0, 0, 0}));
+            EXPECT_EQ(std::tuple(record.pixelSizeX, record.pixelSizeY, record.measurePixelSizeX,
+                                 record.measurePixelSizeY, record.pixelSizesExchanged),
+                      std::tuple(0.1, 0.2, 0.1, 0.2, false));
+            ASSERT_TRUE(record.image.HasPixels());
+            EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), record.image.pixels.data()));
+            EXPECT_EQ(std::pair(record.image.width, record.image.height), std::pair(9, 6));
+        }
+    }
 }
 
 TEST(Orientation, TurnedImageDoesNotCountAsModified) {

@@ -37,12 +37,28 @@ class Pictures(FileTest):
                 assert_array_equal(mirrored, np.fliplr(read_picture(before)))
                 self.assertGreater(mirrored.std(), 20)
 
+    def test_a_whole_turn_or_none_changes_nothing(self):
+        fields = ("width", "height", "pixelSizeX", "pixelSizeY", "measurePixelSizeX",
+                  "measurePixelSizeY", "corners", "mirrored", "rotationAngle")
+
+        def shown(*steps):
+            out = self.folder / "picture.pnm"
+            code, report = drive("open", path, *steps, "--picture", out)
+            self.assertEqual(code, 0)
+            record = report["records"][0]
+            return out.read_bytes(), {field: record[field] for field in fields}
+
+        for path in (self.foreign(".dx", waves(12), 12, ImagerPixelSpacing=[0.25, 0.5]),
+                     SAMPLES / "plate-panoramic.crpano"):
+            with self.subTest(path.name):
+                self.assertEqual(shown("--rotate", 0, "--rotate", 360), shown())
+
     def test_exit_code_tells_failure_from_wrong_usage(self):
         path = self.foreign(".dx", waves(8), 8)
         code, report = drive("open", path, "--set", "brightness=7", "--rotate", 90)
         record = report["records"][0]
         self.assertEqual((code, record["brightness"], record["width"]), (0, 7, 45))
-        self.assertEqual(drive("open", path, "--rotate", 45)[0], 1)
+        self.assertEqual(drive("open", SAMPLES / "panoramic.pano", "--rotate", 90)[0], 1)
         self.assertEqual(drive("open", "x.dcm"), (1, {"status": 1, "count": 1, "records": []}))
         for steps in (("--set", "nothing=1"), ("--rotate",), ("--mirror", "--pixels", "out")):
             self.assertEqual(drive("open", path, *steps)[0], 2)

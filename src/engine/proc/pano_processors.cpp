@@ -254,7 +254,7 @@ bool CImgCRPanoProc::Process() {
 }
 
 bool CImgCRPanoProc::Rotate(int degrees) {
-    return degrees == 180 && CImgPanoProcBase::Rotate(degrees);
+    return degrees != 90 && degrees != 270 && CImgPanoProcBase::Rotate(degrees);
 }
 
 CImg* CImgCRPanoProc::GetSourceImage() {

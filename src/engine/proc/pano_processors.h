@@ -96,7 +96,7 @@ public:
 
     bool CreateImages(SImage& image) override;
     bool Process() override;
-    /// Only by half a turn.
+    /// Never by a quarter turn.
     bool Rotate(int degrees) override;
 
     void SetCRProcessing(bool on) { crProcessing_.Switch(on); }

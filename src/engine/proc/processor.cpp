@@ -1,7 +1,5 @@
 #include "engine/proc/processor.h"
 
-#include "primitives/reorient.h"
-
 namespace odentra {
 
 CImgProc::CImgProc(SMOXImage& record, FilterKind mode)
@@ -42,8 +40,6 @@ bool CImgProc::Mirror() {
 }
 
 bool CImgProc::Rotate(int degrees) {
-    // The grey images would answer true for any other angle, and do nothing.
-    if (!TurnBy(degrees)) return false;
     if (!ForEachImage([=](CImg& image) { return image.Rotate(degrees, true); })) return false;
     if (processed_) {
         record_.image.width = processed_->GetWidth();

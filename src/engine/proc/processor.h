@@ -34,7 +34,8 @@ public:
 
     // These three act on every image of the processor.
     virtual bool Mirror();
-    /// Clockwise by 90, 180 or 270 degrees. The record gets the new size.
+    /// Clockwise by 90, 180 or 270 degrees; the grey images take any other angle as no turn. The
+    /// record gets the new size.
     virtual bool Rotate(int degrees);
     virtual bool ApplyCorners();
 
