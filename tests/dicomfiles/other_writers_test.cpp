@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "dicom/item_builders.h"
 #include "dicomfiles/converters/converter_factory.h"
 #include "support/native_images.h"
 #include "support/sandbox.h"
@@ -16,6 +19,24 @@ constexpr Tag kOurCreator{kPrivateGroup, kFirstPrivateBlock};
 Path Written(NativeImage image) {
     EXPECT_EQ(image.Write(), NativeStatus::Ok);
     return image.GetPath();
+}
+
+// Gives one of our files another maker's names and, unless it is kept, no private block.
+void MakeAnotherMakers(const Path& path, bool keepOurBlock = false) {
+    DicomEditor editor{path};
+    editor.Text(tags::kImplementationVersionName, "OTHER_1")
+        .Text(tags::kImplementationClassUid, "1.2.3.1.0.5.0");
+    if (!keepOurBlock) editor.Remove(kOurCreator);
+}
+
+// Each 12-bit sample v as 4095 - v.
+Bytes InvertedTwelveBits(Bytes pixels) {
+    for (size_t i = 0; i + 1 < pixels.size(); i += 2) {
+        const int level = 4095 - (pixels[i] | pixels[i + 1] << 8);
+        pixels[i] = static_cast<uint8_t>(level);
+        pixels[i + 1] = static_cast<uint8_t>(level >> 8);
+    }
+    return pixels;
 }
 
 TEST(OtherWriters, NamesAndVersionChooseTheConverter) {
@@ -40,14 +61,34 @@ TEST(OtherWriters, NamesAndVersionChooseTheConverter) {
     }
 }
 
-TEST(OtherWriters, OnlyTheOldestWritersHaveMonochrome1PixelsInverted) {
-    for (const auto& [uid, expected] : {std::pair{"1.2.50.1.0.4.0", Bytes{0xFA, 0x0F, 0x4F, 0x05}},
-                                        {"1.2.50.1.0.5.0", Bytes{0x05, 0x00, 0xB0, 0x0A}}}) {
+// The family's newer software stores the values in the usual sense, whatever program passed its
+// file on; the oldest and other makers store them the other way round.
+TEST(OtherWriters, Monochrome1ValuesAreInvertedForTheOldestWritersAndOtherMakers) {
+    const Bytes stored{0x05, 0x00, 0xB0, 0x0A};    // 5 and 2736
+    const Bytes inverted{0xFA, 0x0F, 0x4F, 0x05};  // 4090 and 1359
+    const struct {
+        std::string_view name;
+        bool otherMaker, keepsOurBlock;
+        Bytes expected;
+    } cases[] = {
+        {"oldest", false, true, inverted},
+        {"newer", false, true, stored},
+        {"newer without its block", false, false, stored},
+        {"another maker's", true, false, inverted},
+        {"ours passed on by another program", true, true, stored},
+    };
+    for (const auto& c : cases) {
         const Path path = Written(MakeNativeImage(ExtraOral, 12, 1, 2, 1));
         DicomEditor{path}
             .Text(tags::kPhotometricInterpretation, "MONOCHROME1")
-            .Text(tags::kImplementationClassUid, uid);
-        EXPECT_EQ(ReadNativeImage(path, ExtraOral).pixels, expected);
+            .Text(tags::kImplementationClassUid,
+                  c.name == "oldest" ? "1.2.50.1.0.4.0" : "1.2.50.1.0.5.0");
+        if (c.otherMaker) {
+            MakeAnotherMakers(path, c.keepsOurBlock);
+        } else if (!c.keepsOurBlock) {
+            DicomEditor{path}.Remove(kOurCreator);
+        }
+        EXPECT_EQ(ReadNativeImage(path, ExtraOral).pixels, c.expected) << c.name;
     }
 }
 
@@ -64,9 +105,12 @@ TEST(OtherWriters, OldestWritersGiveTheirRatioButNoPlates) {
     EXPECT_EQ(ReadNativeImage(plate, CR).status, NativeStatus::ReadError);
 }
 
-TEST(OtherWriters, ForeignMonochrome1IsShownInvertedAndNoDateIsInvented) {
+TEST(OtherWriters, ForeignMonochrome1IsReadUprightAndNoDateIsInvented) {
     for (const ImageType type : {Scanned, Panoramic, CR}) {
-        const Path path = Written(MakeNativeImage(type));
+        NativeImage image = MakeNativeImage(type);
+        const Bytes stored = image.pixels;
+        const Path path = Written(std::move(image));
+        MakeAnotherMakers(path);
         DicomEditor{path}
             .Remove(kOurCreator)
             .Remove(tags::kVoiLutSequence)
@@ -76,24 +120,89 @@ TEST(OtherWriters, ForeignMonochrome1IsShownInvertedAndNoDateIsInvented) {
         NativeImage read = ReadNativeImage(path, type);
         ASSERT_EQ(read.status, NativeStatus::Ok);
         EXPECT_TRUE(read.header->filter.filtered);
-        EXPECT_TRUE(
+        EXPECT_FALSE(
             (type == Scanned ? read.As<CHeaderSC>().lut : read.As<CHeaderDX>().lut).IsInverted());
+        EXPECT_EQ(read.pixels, InvertedTwelveBits(stored));
         EXPECT_EQ(read.header->imageInfo.acquisition.FormatDate(), "");
         EXPECT_EQ(read.Write(), type == Scanned ? NativeStatus::Ok : NativeStatus::BadHeader);
     }
 }
 
-TEST(OtherWriters, ForeignMonochrome1ForProcessingIsShownInverted) {
+TEST(OtherWriters, Monochrome1ForProcessingIsShownUprightOnce) {
     for (const ImageType type : {ExtraOral, IntraOral}) {
-        const Path path = Written(MakeNativeImage(type));
+        NativeImage image = MakeNativeImage(type);
+        const Bytes stored = image.pixels;
+        const Path path = Written(std::move(image));
         DicomEditor{path}.Text(tags::kPhotometricInterpretation, "MONOCHROME1");
         EXPECT_FALSE(ReadNativeImage(path, type).As<CHeaderDX>().lut.IsInverted())
             << "ours says no";
 
         DicomEditor{path}.Remove(kOurCreator);
+        const NativeImage ours = ReadNativeImage(path, type);
+        EXPECT_TRUE(ours.As<CHeaderDX>().lut.IsInverted());
+        EXPECT_EQ(ours.pixels, stored);
+
+        MakeAnotherMakers(path);
+        const NativeImage theirs = ReadNativeImage(path, type);
+        EXPECT_FALSE(theirs.header->filter.filtered);
+        EXPECT_FALSE(theirs.As<CHeaderDX>().lut.IsInverted());
+        EXPECT_EQ(theirs.pixels, InvertedTwelveBits(stored));
+    }
+}
+
+// The file gives them for its stored values v, which are read as x = 4095 - v.
+TEST(OtherWriters, WindowAndVoiTableOfAnotherMakersMonochrome1FollowItsValues) {
+    const Path path = Written(MakeNativeImage(CR));
+    MakeAnotherMakers(path);
+    DicomEditor{path}
+        .Text(tags::kPhotometricInterpretation, "MONOCHROME1")
+        .Remove(tags::kVoiLutSequence)
+        .Text(tags::kWindowCenter, "1000.5")
+        .Text(tags::kWindowWidth, "500");
+    EXPECT_EQ(ReadNativeImage(path, CR).As<CHeaderDX>().lut.GetParameters(),
+              CInfosLUTGray(3094, 500, 4096, false).GetParameters());
+
+    std::vector<uint16_t> halves(4096);
+    for (size_t v = 0; v < halves.size(); ++v) halves[v] = static_cast<uint16_t>(v / 2);
+    DicomEditor{path}
+        .Remove(tags::kWindowCenter)
+        .Remove(tags::kWindowWidth)
+        .Set<CElementSQ>(tags::kVoiLutSequence,
+                         std::vector<CElementSequence>{CElementSQVOILUT{halves, 12, false}});
+    const CInfosLUTGray lut = ReadNativeImage(path, CR).As<CHeaderDX>().lut;
+    std::vector<uint16_t> table(4096);
+    lut.GetTable(table);
+    // 4095 - (4095 - x) / 2
+    EXPECT_EQ((std::array{table[0], table[1], table[2], table[4094], table[4095]}),
+              (std::array<uint16_t, 5>{2048, 2048, 2049, 4095, 4095}));
+    EXPECT_FALSE(lut.IsInverted());
+}
+
+// The external tool inverts the values of a plate whose trailing number says "MONOCHROME1".
+TEST(OtherWriters, PlateOfAnotherMakerIsInvertedOnlyOnce) {
+    const Path path = Written(MakeNativeImage(CRIntraOral));
+    DicomEditor{path}.Text(tags::kPhotometricInterpretation, "MONOCHROME1");
+    EXPECT_EQ(ReadNativeImage(path, CRIntraOral).header->inversionMode, 0) << "ours";
+    MakeAnotherMakers(path);
+    EXPECT_EQ(ReadNativeImage(path, CRIntraOral).header->inversionMode, 1) << "theirs";
+}
+
+// Other viewers show the rewritten file as the source.
+TEST(OtherWriters, AnotherMakersMonochrome1PictureIsRewrittenAsMonochrome2) {
+    for (const ImageType type : {Scanned, VisibleLight}) {
+        NativeImage image = MakeNativeImage(type);
+        const Bytes stored = image.pixels;
+        const Path path = Written(std::move(image));
+        MakeAnotherMakers(path);
+        DicomEditor{path}.Text(tags::kPhotometricInterpretation, "MONOCHROME1");
         NativeImage read = ReadNativeImage(path, type);
-        EXPECT_FALSE(read.header->filter.filtered);
-        EXPECT_TRUE(read.As<CHeaderDX>().lut.IsInverted());
+        read.header->fullPath = TestFolder() / ("rewritten" + path.extension().string());
+        ASSERT_EQ(read.Write(), NativeStatus::Ok);
+
+        const auto photometric = ReadDataSet(read.GetPath())
+                                     .FindAs<CElementCSMultiple>(tags::kPhotometricInterpretation);
+        EXPECT_EQ(photometric->GetText(), "MONOCHROME2");
+        EXPECT_EQ(ReadNativeImage(read.GetPath(), type).pixels, InvertedTwelveBits(stored));
     }
 }
 

@@ -34,6 +34,10 @@ protected:
     void Convert(const CHeader& templateHeader);
 
     const ImageAttributes& File() const { return file_; }
+    /// Whether the values of a "MONOCHROME1" image are inverted where they are taken out.
+    bool InvertsMonochrome1() const {
+        return pixels_.GetMonochrome1() == Monochrome1::InvertPixels;
+    }
     /// The header is always of its type's class, so each fill knows what it may ask for.
     template <class Class = CHeader>
     Class& Header() {

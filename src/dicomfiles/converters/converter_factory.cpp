@@ -97,8 +97,14 @@ const WriterIdentity& CFichierDicomToHeaderFactory::DetectCreator(const CDicomIO
 
 std::unique_ptr<CFichierDicomToHeader> CFichierDicomToHeaderFactory::CreateConverter(
     const CDicomIOD& image, const CHeader& templateHeader) {
-    auto converter = DetectCreator(image).useV1
-                         ? std::make_unique<CFichierDicomToHeaderV1>(image, templateHeader)
+    // Other makers store "MONOCHROME1" values the other way round. A file that holds the family's
+    // private block was made by the family's software, whichever program wrote it last.
+    const bool othersValues =
+        DetectCreator(image).creator == Creator::Foreign && image.privateBlock == kNoPrivateBlock;
+    auto converter = writer_.useV1
+                         ? std::make_unique<CFichierDicomToHeaderV1>(
+                               image, templateHeader,
+                               othersValues ? Monochrome1::InvertPixels : Monochrome1::KeepPixels)
                          : std::make_unique<CFichierDicomToHeader>(image, templateHeader);
     if (CHeader* header = converter->GetHeader()) {
         header->equipment.SetCreatorName(writer_.creatorName);

@@ -29,8 +29,9 @@ void ReadDetector(const Attributes& module, AttributeKey manufacturer, Attribute
 }  // namespace
 
 CFichierDicomToHeaderV1::CFichierDicomToHeaderV1(const CDicomIOD& image,
-                                                 const CHeader& templateHeader)
-    : CFichierDicomToHeader{image, Monochrome1::KeepPixels} {
+                                                 const CHeader& templateHeader,
+                                                 Monochrome1 monochrome1)
+    : CFichierDicomToHeader{image, monochrome1} {
     Convert(templateHeader);
 }
 
@@ -180,7 +181,10 @@ void CFichierDicomToHeaderV1::FillPixelSpacing() {
 
 void CFichierDicomToHeaderV1::FillGrayLUT() {
     const ImageAttributes& file = File();
-    const bool inverted = file.pixel.Text(tags::kPhotometricInterpretation) == "MONOCHROME1";
+    const bool monochrome1 = file.pixel.Text(tags::kPhotometricInterpretation) == "MONOCHROME1";
+    // A window or a table was given for the stored values: it follows them when they are inverted.
+    const bool invertedValues = monochrome1 && InvertsMonochrome1();
+    const bool inverted = monochrome1 && !invertedValues;
     if (IsScanned(file.type)) {
         CInfosLUTGray& lut = Header<CHeaderSC>().lut;
         if (file.foreign) {
@@ -192,10 +196,13 @@ void CFichierDicomToHeaderV1::FillGrayLUT() {
         CInfosLUTGray& lut = Header<CHeaderDX>().lut;
         if (!file.foreign) {
             lut = ReadLutParameters(module);
-            // Another maker's file "FOR PROCESSING" comes this way too, without private elements.
+            // So does a file "FOR PROCESSING" without private elements.
             if (!module.Has(PrivateElement::Inverted)) lut.SetInverted(inverted);
-        } else if (const auto window = ReadWindow(module, file.bitsStored, inverted)) {
+        } else if (const auto window =
+                       ReadWindow(module, file.bitsStored, inverted, invertedValues)) {
             lut = *window;
+        } else if (invertedValues) {
+            lut = MakeTableLut(MirrorTable(file.voiTable, file.bitsStored), false);
         } else {
             lut = MakeTableLut(file.voiTable, inverted);
         }

@@ -5,10 +5,12 @@
 namespace odentra {
 
 /// The converter for the family's newer writers, its Mac software and all foreign writers. It also
-/// reads computed radiographs, and shows "MONOCHROME1" through the LUT, with the pixels as stored.
+/// reads computed radiographs. The family shows "MONOCHROME1" through the LUT, with the values as
+/// stored; other makers' values are read the other way round (`Monochrome1::InvertPixels`).
 class CFichierDicomToHeaderV1 final : public CFichierDicomToHeader {
 public:
-    CFichierDicomToHeaderV1(const CDicomIOD& image, const CHeader& templateHeader);
+    CFichierDicomToHeaderV1(const CDicomIOD& image, const CHeader& templateHeader,
+                            Monochrome1 monochrome1 = Monochrome1::KeepPixels);
 
 private:
     void FillModality() override;

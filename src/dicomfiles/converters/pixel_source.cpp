@@ -89,6 +89,10 @@ bool PixelSource::ReadPaletteLUT(const CImagePixelModule& module, size_t colour)
     return true;
 }
 
+Photometric PixelSource::GetPhotometric() const {
+    return IsInvertedOnExtraction() ? Photometric::Monochrome2 : photometric_;
+}
+
 const BinaryElement* PixelSource::Data() const {
     if (words_) return &*words_;
     return bytes_ ? &*bytes_ : nullptr;
@@ -183,9 +187,7 @@ NativeStatus PixelSource::ConvertMonochrome(ByteSpan stored, std::span<uint8_t> 
     if (!UnpackBytes(stored, target)) return NativeStatus::ReadError;
     // Lossy coding at a higher precision than the image's can overshoot its top level.
     if (lossy_ && wideSamples_) ClampToDepth(target, bits_);
-    if (photometric_ == Photometric::Monochrome1 && monochrome1_ == Monochrome1::InvertPixels) {
-        InvertMonochrome1(target, bits_);
-    }
+    if (IsInvertedOnExtraction()) InvertMonochrome1(target, bits_);
     return NativeStatus::Ok;
 }
 

@@ -10,7 +10,10 @@
 
 namespace odentra {
 
-/// Whether the pixels of a "MONOCHROME1" image are inverted, or its LUT is left to do that.
+/// How the values of a "MONOCHROME1" image are read. The family's oldest writers and other makers
+/// store them in the other sense than the program's: they are inverted once, where they are taken
+/// out, and the LUT is not. The family's newer writers store them in the usual sense, and their LUT
+/// carries the inversion.
 enum class Monochrome1 { InvertPixels, KeepPixels };
 
 /// The converter's second half: it holds the pixel data of an image or its icon, without copying
@@ -23,7 +26,10 @@ public:
     /// none, or its palette is unusable.
     bool SetupPixelSource(const ImageAttributes& file, const CHeader& header);
 
-    Photometric GetPhotometric() const { return photometric_; }
+    /// The kind of the pixels as they are given out: "MONOCHROME1" whose values are inverted is
+    /// "MONOCHROME2".
+    Photometric GetPhotometric() const;
+    Monochrome1 GetMonochrome1() const { return monochrome1_; }
 
     /// `ReadError` when the file's image is not of the header's size and depth, or the file or the
     /// buffer has too few bytes for it; `BadContent` without pixel data; `Unsupported` for YBR and
@@ -62,6 +68,10 @@ private:
     /// Copies 8-bit samples, packed or one a word. False when there are too few.
     bool UnpackBytes(ByteSpan stored, std::span<uint8_t> target) const;
 
+    bool IsInvertedOnExtraction() const {
+        return photometric_ == Photometric::Monochrome1 &&
+               monochrome1_ == Monochrome1::InvertPixels;
+    }
     const BinaryElement* Data() const;
     /// Empty when the value is not in memory.
     ByteSpan Stored() const { return Data() ? Data()->GetBytes() : ByteSpan{}; }

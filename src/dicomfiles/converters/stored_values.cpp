@@ -31,11 +31,22 @@ CInfosLUTGray ReadLutParameters(const Attributes& module) {
                           .inverted = module.IsOn(PrivateElement::Inverted)}};
 }
 
-std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, int bits, bool inverted) {
-    const auto centre = module.Integer(tags::kWindowCenter);
+std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, int bits, bool inverted,
+                                        bool invertedValues) {
+    auto centre = module.Number(tags::kWindowCenter);
     const auto width = module.Integer(tags::kWindowWidth);
     if (!centre || !width) return std::nullopt;
-    return CInfosLUTGray(*centre, *width, LevelCount(bits), inverted);
+    if (invertedValues) *centre = LevelCount(bits) - 1 - *centre;
+    return CInfosLUTGray(Saturate<int>(*centre), *width, LevelCount(bits), inverted);
+}
+
+std::vector<uint16_t> MirrorTable(std::span<const uint16_t> table, int bits) {
+    const int top = LevelCount(bits) - 1;
+    std::vector<uint16_t> mirrored(table.size());
+    for (size_t x = 0; x < table.size(); ++x) {
+        mirrored[x] = Saturate<uint16_t>(top - table[table.size() - 1 - x]);
+    }
+    return mirrored;
 }
 
 CInfosLUTGray MakeTableLut(std::span<const uint16_t> table, bool inverted) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "dicomfiles/converters/image_attributes.h"
 #include "header/headers.h"
@@ -24,8 +25,13 @@ std::string FormatRatio(double ratio);
 
 /// The private brightness, contrast, gamma and inversion; 0 for each that is absent.
 CInfosLUTGray ReadLutParameters(const Attributes& module);
-/// Nothing unless the module has a centre and a width.
-std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, int bits, bool inverted);
+/// Nothing unless the module has a centre and a width. For values read as 2^bits - 1 - v, the
+/// centre c moves to 2^bits - 1 - c; the width stays.
+std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, int bits, bool inverted,
+                                        bool invertedValues = false);
+/// The table T of a VOI LUT for values read as x = top - v: T'(x) = top - T(top - x), with
+/// top = 2^bits - 1 at the top of both the levels and the entries.
+std::vector<uint16_t> MirrorTable(std::span<const uint16_t> table, int bits);
 /// The default curve when the table is empty.
 CInfosLUTGray MakeTableLut(std::span<const uint16_t> table, bool inverted);
 

@@ -53,8 +53,9 @@ bool NeedsModifiedMark(const CHeader& header) {
 }  // namespace
 
 CDicomIOD::CDicomIOD(ImageType type, CInfosDicomList& dataSet, bool mark, Path path)
-    : sourcePath{std::move(path)}, imageType{type} {
-    const uint16_t privateBlock = dataSet.FindPrivateBlock(kPrivateGroup);
+    : sourcePath{std::move(path)},
+      imageType{type},
+      privateBlock{dataSet.FindPrivateBlock(kPrivateGroup)} {
     presentationOrForeign = privateBlock == kNoPrivateBlock;
     const auto choice = [&] { return ModuleChoice{type, presentationOrForeign, privateBlock}; };
 
@@ -83,7 +84,8 @@ CDicomIOD::CDicomIOD(CHeader& header, std::span<uint8_t> pixels, Icon icon, uint
                      Encoding encoding)
     : sourcePath{header.fullPath},
       imageType{header.imageType},
-      presentationOrForeign{header.filter.filtered} {
+      presentationOrForeign{header.filter.filtered},
+      privateBlock{privateBlock} {
     const std::string& uid = header.imageGroup.sopInstanceUID;
     if (uid.empty() || !FitsIn(Vr::UI, uid) || privateBlock == kNoPrivateBlock) {
         status = ModuleStatus::BadValue;

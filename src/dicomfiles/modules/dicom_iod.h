@@ -36,6 +36,9 @@ public:
     /// The pixels are ready for presentation, or the file is not ours. Private elements count only
     /// when this is false.
     bool presentationOrForeign = false;
+    /// Where the maker's private elements are, or `kNoPrivateBlock` when the file has none. Such a
+    /// block means that the family's software wrote the image, whoever wrote the file last.
+    uint16_t privateBlock = kNoPrivateBlock;
 
     std::unique_ptr<CFileMetaInformation> fileMeta;
     std::unique_ptr<CSOPCommonModule> sopCommon;
