@@ -151,6 +151,34 @@ TEST_F(Viewer, ThePreviewShowsTheImageTheSameWayRound) {
     EXPECT_EQ(previewPicture(), pane);
 }
 
+// Another maker's plate stored the other way round prints as the same plate stored the usual way.
+TEST_F(Viewer, AnotherMakersMonochrome1PrintsAsItsTwin) {
+    NativeImage image = MakeNativeImage(ImageType::CR, 12, 1, 64, 48);
+    std::vector<uint16_t> upright(image.pixels.size() / 2);
+    std::vector<uint16_t> inverted(upright.size());
+    for (size_t i = 0; i < upright.size(); ++i) {
+        upright[i] = static_cast<uint16_t>(image.pixels[2 * i] | image.pixels[2 * i + 1] << 8);
+        inverted[i] = static_cast<uint16_t>(4095 - upright[i]);
+    }
+    ASSERT_EQ(image.Write(), NativeStatus::Ok);
+
+    const auto printed = [&](std::string_view photometric, const std::vector<uint16_t>& values) {
+        DicomEditor{image.GetPath()}
+            .Remove({kPrivateGroup, kFirstPrivateBlock})
+            .Remove(tags::kVoiLutSequence)
+            .Text(tags::kImplementationVersionName, "OTHER_1")
+            .Text(tags::kPhotometricInterpretation, photometric)
+            .Set<CElementOW>(tags::kPixelData, values);
+        EXPECT_TRUE(Open(image.GetPath()));
+        QPrinter printer{QPrinter::HighResolution};
+        printer.setOutputFileName(FromPath(TestFolder() / "page.pdf"));
+        Frame().GetView().OnPreparePrinting(printer);
+        EXPECT_TRUE(Frame().GetView().OnPrint(printer));
+        return RunTool("pdftoppm -gray -r 40 page.pdf | md5sum");
+    };
+    EXPECT_EQ(printed("MONOCHROME1", inverted), printed("MONOCHROME2", upright));
+}
+
 TEST_F(Viewer, OpeningImageAfterImageTakesNoMoreMemory) {
     const Path path = WriteImage(300, 200);
     const auto heapAfterOpening = [&](int times) {

@@ -1,0 +1,105 @@
+"""Other makers' grey files stored the other way round, "MONOCHROME1": shown, previewed and passed
+on as the same anatomy stored the usual way round."""
+
+import unittest
+
+import numpy as np
+import pydicom
+
+from support import SAMPLES, FileTest, drive, read_picture, run, waves
+
+# Our samples of the grey types, which become another maker's files once they carry its names and no
+# private block.
+KINDS = (".cr", ".crceph", ".ceph", ".crpano", ".pano", ".crio", ".dx", ".io", ".sc")
+STEPS = {"plain": (), "filter on": ("--set", "filterEnabled=1"), "preview": ("--mode", "2")}
+
+
+def turn_over(data):
+    """Stores the same anatomy the other way round: each value v as 2^bits - 1 - v, and a window or
+    VOI LUT T given for the stored values x as T'(x) = top - T(top - x)."""
+    top = 2**data.BitsStored - 1
+    stored = np.frombuffer(data.PixelData, np.uint8 if data.BitsAllocated == 8 else np.uint16)
+    data.PixelData = (top - stored).astype(stored.dtype).tobytes()
+    data.PhotometricInterpretation = "MONOCHROME1"
+    if "WindowCenter" in data:
+        data.WindowCenter = top - float(data.WindowCenter)
+    if "VOILUTSequence" in data:
+        table = np.array(data.VOILUTSequence[0].LUTData)
+        assert table.max() <= top, "a table within the levels of the image"
+        data.VOILUTSequence[0].LUTData = [int(entry) for entry in top - table[::-1]]
+
+
+class OtherMakersMonochrome1(FileTest):
+    def twins(self, sample, **attributes):
+        """The sample as another maker would store it, both ways round."""
+        paths = []
+        for name in ("upright", "turned"):
+            data = pydicom.dcmread(sample)
+            del data[0x00090000:0x000A0000]
+            data.file_meta.ImplementationClassUID = "1.2.826.0.1.3680043.9.7.2"
+            data.file_meta.ImplementationVersionName = "OTHERWRITER_2"
+            data.update(attributes)
+            if name == "turned":
+                turn_over(data)
+                if "IconImageSequence" in data:
+                    turn_over(data.IconImageSequence[0])
+            folder = self.folder / name
+            folder.mkdir(exist_ok=True)
+            paths.append(folder / sample.name)
+            data.save_as(paths[-1])
+        return paths
+
+    def assert_same_pictures(self, upright, turned):
+        for step, options in STEPS.items():
+            with self.subTest(step=step):
+                expected = self.picture(upright, *options).astype(int)
+                shown = self.picture(turned, *options).astype(int)
+                self.assertLessEqual(np.abs(shown - expected).max(), 1)
+                self.assertGreater(expected.std(), 5)
+
+    def test_each_grey_type_shows_the_same_picture(self):
+        samples = [path for path in sorted(SAMPLES.iterdir()) if path.suffix in KINDS]
+        self.assertEqual({path.suffix for path in samples}, set(KINDS))
+        for sample in samples:
+            with self.subTest(sample.name):
+                self.assert_same_pictures(*self.twins(sample))
+
+    def test_a_window_for_presentation_follows_the_values(self):
+        for sample in ("extraoral.dx", "intraoral.io"):
+            with self.subTest(sample):
+                presented = {"PresentationIntentType": "FOR PRESENTATION",
+                             "WindowCenter": 1800.5, "WindowWidth": 2500}
+                self.assert_same_pictures(*self.twins(SAMPLES / sample, **presented))
+
+    def test_a_rewritten_picture_shows_in_other_viewers_as_its_source(self):
+        taken = {"AcquisitionDate": "20240314", "AcquisitionTime": "101500"}
+        for extension in (".sc", ".vl"):
+            with self.subTest(extension):
+                source = self.foreign(extension, 4095 - waves(12), 12,
+                                      PhotometricInterpretation="MONOCHROME1", **taken)
+                rewritten = self.folder / f"rewritten{extension}"
+                self.assertEqual(drive("rewrite", source, rewritten, "--compression", 0)[0], 0)
+                self.assertEqual(pydicom.dcmread(rewritten).PhotometricInterpretation,
+                                 "MONOCHROME2")
+                # DCMTK rounds on its own when it inverts.
+                difference = self.dcmtk(rewritten).astype(int) - self.dcmtk(source)
+                self.assertLessEqual(np.abs(difference).max(), 1)
+                self.assertEqual(self.gdcm(rewritten).tolist(), self.gdcm(source).tolist())
+
+    def dcmtk(self, path):
+        out = self.folder / "dcmtk.pgm"
+        run("dcmj2pnm", path, out)
+        return read_picture(out)
+
+    def gdcm(self, path):
+        """The values as GDCM gives them the usual way round."""
+        upright, out = self.folder / "gdcm.dcm", self.folder / "gdcm.pgm"
+        run("gdcmconv", "--photometric-interpretation", "MONOCHROME2", path, upright)
+        run("gdcmimg", "-i", upright, "-o", out)
+        kind, size, top, values = out.read_bytes().split(b"\n", 3)
+        self.assertEqual((kind, top), (b"P5", b"65535"))
+        return np.frombuffer(values, ">u2")
+
+
+if __name__ == "__main__":
+    unittest.main()
