@@ -158,6 +158,33 @@ class DataSetTest(unittest.TestCase):
         self.assertRegex(dump_of(target), r"\(0018,6012\) US 5 ")
         self.assertRegex(dump_of(target), r"\(0028,1201\) OW 0005\\0007 ")
 
+    def test_every_vr_stored_as_unknown_is_read_as_its_own(self):
+        self.enterContext(mock.patch.object(pydicom.config, "replace_un_with_known_vr", False))
+        for syntax in ("1.2.840.10008.1.2.1", "1.2.840.10008.1.2.2"):
+            with self.subTest(syntax=syntax):
+                typed, unknown = self.folder / "typed.dcm", self.folder / "unknown.dcm"
+                data = every_vr()
+                data.SOPClassUID = "1.2.840.10008.5.1.4.1.1.7"
+                data.file_meta = FileMetaDataset()
+                data.file_meta.TransferSyntaxUID = syntax
+                data.is_implicit_VR, data.is_little_endian = False, syntax.endswith(".1")
+                data.save_as(typed, write_like_original=False)
+
+                # The same bytes under the VR UN, which only the dictionary can give back.
+                raw = pydicom.dcmread(typed)
+                data = Dataset()
+                for tag in raw.keys():
+                    element = raw.get_item(tag)
+                    if element.VR != "SQ":
+                        data.add_new(tag, "UN", element.value)
+                data.file_meta = raw.file_meta
+                data.is_implicit_VR, data.is_little_endian = False, raw.is_little_endian
+                data.save_as(unknown, write_like_original=False)
+
+                target = self.folder / "target.dcm"
+                self.assertEqual(self.run_driver(unknown, target), 0)
+                self.assertEqual(values_of(pydicom.dcmread(target)), values_of(raw))
+
     def test_fragments_become_one_frame(self):
         source = self.save(image())
         for offset_table in ("+ot", "-ot"):
