@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "platform/folders.h"
 #include "primitives/registry.h"
 #include "support/native_images.h"
 #include "support/outside_tools.h"
@@ -353,19 +354,42 @@ TEST_F(FakedViewer, AWideImagePrintsOnOneLandscapePage) {
     }
 }
 
-TEST(FileTypes, AreWrittenAlsoByAStartOnAFileThatDoesNotOpen) {
+TEST(FileTypes, AreRewrittenAlsoByAStartOnAFileThatDoesNotOpen) {
     EnsureApplication();
+    const Path data = std::getenv("XDG_DATA_HOME");
+    constexpr std::array kFiles{"mime/packages/odentra-viewer.xml",
+                                "applications/odentra-viewer.desktop",
+                                "icons/hicolor/scalable/apps/odentra-viewer.svg"};
+    for (const char* file : kFiles) {
+        ASSERT_TRUE(CreateFolders((data / file).parent_path()));
+        ASSERT_TRUE(WriteWholeFile(data / file, AsBytes("stale")));
+    }
     CAppliQZViewerApp app;
     Texts messages;
     const ScopedMessageHook hook{[&](const Message& message) { messages.push_back(message.text); }};
     EXPECT_FALSE(app.InitInstance(TestFolder() / "maria.pano"));
     EXPECT_THAT(messages, ElementsAre("Read file error"));
 
-    const Path data = std::getenv("XDG_DATA_HOME");
-    for (const char* file :
-         {"mime/packages/odentra-viewer.xml", "applications/odentra-viewer.desktop",
-          "icons/hicolor/scalable/apps/odentra-viewer.svg"}) {
-        EXPECT_TRUE(std::filesystem::is_regular_file(data / file)) << file;
+    // As a first start would have written them.
+    ASSERT_TRUE(WriteFileTypes(TestFolder(), ToPath(QApplication::applicationFilePath())));
+    for (const char* file : kFiles) {
+        EXPECT_EQ(ReadWholeFile(data / file), ReadWholeFile(TestFolder() / file)) << file;
+    }
+}
+
+TEST(FileTypes, EachNativeExtensionIsATypeDescribedByItsName) {
+    ASSERT_TRUE(WriteFileTypes(TestFolder(), "/usr/bin/odentra-viewer"));
+    RunTool("XDG_DATA_HOME=$PWD update-mime-database mime");
+    const std::string globs = ReadTestFile(TestFolder() / "mime/globs2");
+    for (const std::string name :
+         {"BelvixImage.qz", "BelvixImage.dx", "BelvixImage.io", "BelvixImage.sc", "BelvixImage.vl",
+          "BelvixImage.nsq", "BelvixImage.pano", "BelvixImage.ceph", "BelvixImage.kmv",
+          "BelvixImage.cr", "BelvixImage.crio", "BelvixImage.crpano", "BelvixImage.crceph"}) {
+        const std::string extension = name.substr(name.find('.'));
+        const std::string type = "application/x-belviximage" + extension;
+        EXPECT_THAT(globs, HasSubstr(":" + type + ":*" + extension + "\n"));
+        EXPECT_THAT(ReadTestFile(TestFolder() / "mime" / (type + ".xml")),
+                    HasSubstr("<comment>" + name + "</comment>"));
     }
 }
 
