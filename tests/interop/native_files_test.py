@@ -208,6 +208,23 @@ class NativeFiles(FileTest):
                     before = self.with_stream(ours, wrapped_in_jp2(codestream, pixels, bits))
                     np.testing.assert_array_equal(self.our_pixels(before, pixels), seen)
 
+    def test_lossy_jpeg2000_aims_at_its_rate_in_thousandths(self):
+        # Quality 90 aims at 0.091 of the raw size. On this picture a ratio of 11 gives other bytes.
+        y, x = np.mgrid[:601, :414]
+        texture = (x * 7919 + y * 104729) % 61 / 60
+        pixels = ((1 + np.sin(x / 23 + y / 17)) / 2 * 229.5 + texture * 25.5).astype(np.uint8)
+        ours = stream_of(self.rewrite(self.foreign(".dx", pixels, 8), 4))
+        picture = self.folder / "source.pgm"
+        picture.write_bytes(b"P5\n%d %d\n255\n" % pixels.shape[::-1] + pixels.tobytes())
+
+        def opj_compress(ratio):
+            out = self.folder / "witness.j2k"
+            run("opj_compress", "-i", picture, "-o", out, "-r", f"{ratio:.8f}", "-I")
+            return out.read_bytes()
+
+        self.assertEqual(ours, opj_compress(1 / 0.091))
+        self.assertNotEqual(ours, opj_compress(11))
+
     def test_every_native_sample_is_sound_dicom_and_survives_a_rewrite(self):
         samples = sorted(path for path in SAMPLES.iterdir() if path.suffix not in (".TIF", ".fms"))
         self.assertGreaterEqual(len(samples), 13)

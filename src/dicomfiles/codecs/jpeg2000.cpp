@@ -6,6 +6,7 @@
 
 #include "dicomfiles/codecs/codec_support.h"
 #include "platform/bytes.h"
+#include "platform/numbers.h"
 
 namespace odentra {
 namespace {
@@ -174,13 +175,22 @@ Image SplitIntoPlanes(ByteSpan pixels, int bits, const CodecOptions& options) {
     return image;
 }
 
+// The part of the raw size that lossy coding aims at. Rates are given in thousandths, so quality 90
+// aims at 0.091.
+double LossyRate(int quality) {
+    constexpr int kDecimals = 3;
+    return ParseLeadingDouble(FormatFixed(1.0 / (101 - quality), kDecimals));
+}
+
 opj_cparameters_t EncoderParameters(const CodecOptions& options) {
     opj_cparameters_t parameters;
     opj_set_default_encoder_parameters(&parameters);
     parameters.tcp_numlayers = 1;
     parameters.cp_disto_alloc = 1;
     parameters.irreversible = options.IsLossless() ? 0 : 1;
-    parameters.tcp_rates[0] = options.IsLossless() ? 0 : static_cast<float>(101 - options.quality);
+    // The library takes the inverse, a compression ratio; 0 codes every bit.
+    parameters.tcp_rates[0] =
+        options.IsLossless() ? 0 : static_cast<float>(1 / LossyRate(options.quality));
     parameters.tcp_mct = options.colour ? 1 : 0;
     // Each resolution halves the image, which must not vanish.
     const auto shortSide = static_cast<unsigned>(std::min(options.width, options.height));

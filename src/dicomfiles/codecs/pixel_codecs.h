@@ -49,7 +49,8 @@ std::optional<DecodedImage> DecodeJpeg2000(const Path& path, int bits, const Cod
 bool EncodeJpeg8(const Path& path, ByteSpan pixels, const CodecOptions& options);
 bool EncodeJpeg12(const Path& path, ByteSpan pixels, const CodecOptions& options);
 bool EncodeJpeg16(const Path& path, ByteSpan pixels, const CodecOptions& options);
-/// Writes a bare codestream; lossy coding aims at 1 / (101 - quality) of the raw size.
+/// Writes a bare codestream. Lossy coding aims at 1 / (101 - quality) of the raw size, rounded to
+/// three decimals: 0.091 at quality 90.
 bool EncodeJpeg2000(const Path& path, ByteSpan pixels, int bits, const CodecOptions& options);
 
 }  // namespace odentra
