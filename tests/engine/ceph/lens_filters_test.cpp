@@ -176,6 +176,14 @@ TEST(MultiScale, OnlyTheToneSettingsActOnAnEnhancedImage) {
     EXPECT_FALSE(LevelsOf(Filtered(*image, CephBone)) == first);
 }
 
+TEST(MultiScale, ANegativeSigmaBlursAsItsOpposite) {
+    // A tap is exp(-(j - H)^2 / (2 sigma^2)), which knows sigma only by its square.
+    const Levels expected = LevelsOf(Filtered(*LensImage<CusCephQuenzLensV3>(300, 260), CephBone));
+    WriteSetting(SettingsPlace::User, kBoneKey, "GaussSigmaHF", -100);
+    WriteSetting(SettingsPlace::User, kBoneKey, "GaussSigmaLF", -200);
+    EXPECT_TRUE(LevelsOf(Filtered(*LensImage<CusCephQuenzLensV3>(300, 260), CephBone)) == expected);
+}
+
 TEST(HistogramSplits, CutBetweenThePeaks) {
     // Only every eighth bin counts, and each split lands one such bin above the peak below it.
     std::vector<int> histogram(4096);

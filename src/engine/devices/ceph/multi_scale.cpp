@@ -72,8 +72,9 @@ ValueRange<float> RangeOf(ConstFloatPlane plane) {
     return Join(rows);
 }
 
+// The taps know sigma only by its square, so a negative one blurs as its opposite does.
 bool IsUsable(Parameters::Blur blur) {
-    return blur.halfWidth >= 0 && blur.halfWidth <= kWidestHalfWidth && blur.sigma > 0;
+    return blur.halfWidth >= 0 && blur.halfWidth <= kWidestHalfWidth && blur.sigma != 0;
 }
 
 // What each pixel value enters the pyramid as.
