@@ -47,6 +47,10 @@ std::vector<Tag> ChooseExclusions(const CHeader& header, const CImageIE& image, 
     const bool processed = header.filter.filtered;
     const bool hasIcon = image.generalImage->Has(tags::kIconImageSequence);
     if (!hasIcon) exclude({tags::kIconImageSequence});
+    // Only the DX image module states the shape. Another maker's "INVERSE" would turn over the
+    // values that were read the usual way round, and over any others says what the photometric
+    // interpretation already says.
+    if (!image.dxImage) exclude({tags::kPresentationLutShape});
 
     const auto* plate = IsCR(header.imageType) ? dynamic_cast<const CHeaderCR*>(&header) : nullptr;
     const DicomModule* voi = image.dxImage.get();

@@ -73,10 +73,12 @@ class OtherMakersMonochrome1(FileTest):
 
     def test_a_rewritten_picture_shows_in_other_viewers_as_its_source(self):
         taken = {"AcquisitionDate": "20240314", "AcquisitionTime": "101500"}
-        for extension in (".sc", ".vl"):
+        # A plate may also state the shape that goes with its photometric interpretation.
+        shapes = {".sc": {}, ".vl": {}, ".cr": {"PresentationLUTShape": "INVERSE"}}
+        for extension, shape in shapes.items():
             with self.subTest(extension):
                 source = self.foreign(extension, 4095 - waves(12), 12,
-                                      PhotometricInterpretation="MONOCHROME1", **taken)
+                                      PhotometricInterpretation="MONOCHROME1", **taken, **shape)
                 rewritten = self.folder / f"rewritten{extension}"
                 self.assertEqual(drive("rewrite", source, rewritten, "--compression", 0)[0], 0)
                 self.assertEqual(pydicom.dcmread(rewritten).PhotometricInterpretation,
