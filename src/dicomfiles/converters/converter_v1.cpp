@@ -182,7 +182,8 @@ void CFichierDicomToHeaderV1::FillPixelSpacing() {
 void CFichierDicomToHeaderV1::FillGrayLUT() {
     const ImageAttributes& file = File();
     const bool monochrome1 = file.pixel.Text(tags::kPhotometricInterpretation) == "MONOCHROME1";
-    // A window or a table was given for the stored values: it follows them when they are inverted.
+    // "MONOCHROME1" is shown through the LUT unless its values are inverted where they are taken
+    // out; a window or a table, given for the stored values, then follows them.
     const bool invertedValues = monochrome1 && InvertsMonochrome1();
     const bool inverted = monochrome1 && !invertedValues;
     if (IsScanned(file.type)) {
@@ -196,7 +197,7 @@ void CFichierDicomToHeaderV1::FillGrayLUT() {
         CInfosLUTGray& lut = Header<CHeaderDX>().lut;
         if (!file.foreign) {
             lut = ReadLutParameters(module);
-            // So does a file "FOR PROCESSING" without private elements.
+            // A file "FOR PROCESSING" without private elements comes this way too.
             if (!module.Has(PrivateElement::Inverted)) lut.SetInverted(inverted);
         } else if (const auto window =
                        ReadWindow(module, file.bitsStored, inverted, invertedValues)) {
