@@ -92,6 +92,25 @@ TEST(OtherWriters, Monochrome1ValuesAreInvertedForTheOldestWritersAndOtherMakers
     }
 }
 
+// Samples of 8 bits, whether packed or one a word, become 255 - v.
+TEST(OtherWriters, EightBitMonochrome1OfAnotherMakerIsInvertedInEitherLayout) {
+    for (const bool oneAWord : {false, true}) {
+        const Path path = Written(MakeNativeImage(Scanned, 8, 1, 3, 1));
+        MakeAnotherMakers(path);
+        {
+            DicomEditor editor{path};
+            editor.Text(tags::kPhotometricInterpretation, "MONOCHROME1");
+            if (oneAWord) {
+                editor.Number(tags::kBitsAllocated, 16)
+                    .Set<CElementOW>(tags::kPixelData, std::vector<uint16_t>{0, 7, 255});
+            } else {
+                editor.Set<CElementOB>(tags::kPixelData, Bytes{0, 7, 255, 0});
+            }
+        }
+        EXPECT_EQ(ReadNativeImage(path, Scanned).pixels, (Bytes{255, 248, 0})) << oneAWord;
+    }
+}
+
 TEST(OtherWriters, OldestWritersGiveTheirRatioButNoPlates) {
     NativeImage image = MakeNativeImage(ExtraOral);
     image.header->imageInfo.SetCompression(CompressionMode::JpegLossy, "10");
