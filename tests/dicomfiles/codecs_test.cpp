@@ -163,6 +163,14 @@ TEST(PixelCodecs, Jpeg2000IsWrittenBareAndReadAlsoInAJp2File) {
     }
 }
 
+// The DCT processes end at 12 bits. The 16-bit library still codes them, into noise.
+TEST(PixelCodecs, Jpeg16TakesOnlyLosslessStreams) {
+    const Path path = TestFolder() / "stream";
+    const CodecOptions options{false, kLossyQuality, 40, 30};
+    ASSERT_TRUE(EncodeJpeg16(path, Waves(12, options), options));
+    EXPECT_FALSE(DecodeJpeg16(path, options));
+}
+
 // The library would allocate a whole plane for each of a palette's channels, up to 255 of them.
 TEST(PixelCodecs, Jpeg2000WithItsOwnPaletteIsRefused) {
     const Path path = TestFolder() / "stream";

@@ -137,6 +137,18 @@ class NativeFiles(FileTest):
                     pixels = pydicom.dcmread(plain).pixel_array
                 np.testing.assert_array_equal(decoded(self.rewrite(packed)), pixels)
 
+    def test_lossy_jpeg_at_16_bits_is_refused_as_dcmtk_refuses_it(self):
+        # The DCT processes end at 12 bits, yet GDCM codes grey of 10 to 14 bits lossily at 16, into
+        # noise.
+        for bits in (12, 14):
+            with self.subTest(bits=bits):
+                plain = self.foreign(".dx", waves(bits), bits)
+                packed = plain.with_stem("packed")
+                run("gdcmconv", "--jpeg", "--lossy", "-q", 90, plain, packed)
+                command = ["dcmdjpeg", packed, self.folder / "plain.dcm"]
+                self.assertEqual(subprocess.run(command, capture_output=True).returncode, 1)
+                self.assertEqual(drive("open", packed)[0], 1)
+
     def test_our_compression_is_read_by_other_tools(self):
         for bits, colour in ((8, False), (10, False), (12, False), (16, False), (8, True)):
             pixels = waves(bits, colour)

@@ -64,6 +64,12 @@ J_COLOR_SPACE ColourSpace(const CodecOptions& options) {
     return options.colour ? JCS_RGB : JCS_GRAYSCALE;
 }
 
+// The DCT processes end at 12 bits: a DCT stream of 16 bits decodes to noise.
+bool IsOfThisPrecision(const jpeg_decompress_struct& codec) {
+    return codec.data_precision == kPrecision &&
+           (kPrecision <= 12 || codec.process == JPROC_LOSSLESS);
+}
+
 std::optional<DecodedImage> DecodeJpeg(const Path& path, const CodecOptions& options) {
     const StdioFile file = OpenCodecFile(path, "rb", CodecFamily::Jpeg, kPrecision, options);
     if (!file) return std::nullopt;
@@ -76,8 +82,7 @@ std::optional<DecodedImage> DecodeJpeg(const Path& path, const CodecOptions& opt
         jpeg_stdio_src(&codec, file.get());
         jpeg_read_header(&codec, TRUE);
     });
-    if (!hasHeader || codec.data_precision != kPrecision ||
-        codec.out_color_space != ColourSpace(options) ||
+    if (!hasHeader || !IsOfThisPrecision(codec) || codec.out_color_space != ColourSpace(options) ||
         codec.num_components != options.Components() ||
         !ShouldDecode(codec.image_width, codec.image_height, streamSize, options)) {
         return std::nullopt;

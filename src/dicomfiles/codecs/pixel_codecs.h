@@ -38,7 +38,7 @@ struct DecodedImage {
 };
 
 /// Nothing for a stream of another precision, component count or size, and for one that is damaged
-/// or ends before its last row.
+/// or ends before its last row. The DCT processes end at 12 bits: at 16 only lossless is taken.
 std::optional<DecodedImage> DecodeJpeg8(const Path& path, const CodecOptions& options);
 std::optional<DecodedImage> DecodeJpeg12(const Path& path, const CodecOptions& options);
 std::optional<DecodedImage> DecodeJpeg16(const Path& path, const CodecOptions& options);
