@@ -130,7 +130,12 @@ TEST(PixelCodecs, DecoderRefusesAnotherKindOrSizeAndCutStreams) {
         const CodecOptions options{coding.colour, kLosslessQuality, 40, 30};
         ASSERT_TRUE(coding.Encode(path, Waves(coding.bits, options), options));
         for (const Coding& other : kCodings) {
-            EXPECT_EQ(other.Decode(path, {.colour = other.colour}).has_value(), &other == &coding);
+            // Grey JPEG 2000 above 8 bits may have a higher precision than the depth asked for.
+            const bool deeper = coding.wavelet && other.wavelet && !coding.colour &&
+                                !other.colour && other.bits > 8 && coding.bits > other.bits;
+            EXPECT_EQ(other.Decode(path, {.colour = other.colour}).has_value(),
+                      &other == &coding || deeper)
+                << other.Name();
         }
         EXPECT_FALSE(coding.Decode(path, {coding.colour, kLosslessQuality, 30, 40}));
 

@@ -122,10 +122,12 @@ class NativeFiles(FileTest):
         np.testing.assert_array_equal(decoded(ours), table[indices] >> 8)
 
     def test_foreign_compression_decodes_as_its_own_tools_do(self):
+        # These tools code grey of 10 to 14 bits at the precision of its words, 16.
         lossless = (("dcmcjpeg", "+e1"), ("gdcmconv", "--jpeg"), ("gdcmconv", "--j2k"))
-        kinds = ((8, False), (16, False), (8, True))
+        kinds = ((8, False), (10, False), (12, False), (14, False), (16, False), (8, True))
         cases = [(tool, *kind) for tool in lossless for kind in kinds]
         cases += [(("dcmcjpeg", "+ee"), 12, False), (("dcmcjpeg", "+eb", "+cr"), 8, True)]
+        cases += [(("gdcmconv", "--j2k", "--lossy"), 12, False)]
         for tool, bits, colour in cases:
             with self.subTest(tool=tool, bits=bits, colour=colour):
                 pixels = waves(bits, colour)
@@ -133,8 +135,10 @@ class NativeFiles(FileTest):
                 packed = plain.with_stem("packed")
                 run(*tool, plain, packed)
                 if tool not in lossless:
-                    run("dcmdjpeg", packed, plain)
-                    pixels = pydicom.dcmread(plain).pixel_array
+                    reader = ("dcmdjpeg",) if tool[0] == "dcmcjpeg" else ("gdcmconv", "--raw")
+                    run(*reader, packed, plain)
+                    # Lossy coding at 16 bits overshoots the top level, which we keep to.
+                    pixels = np.minimum(pydicom.dcmread(plain).pixel_array, 2**bits - 1)
                 np.testing.assert_array_equal(decoded(self.rewrite(packed)), pixels)
 
     def test_lossy_jpeg_at_16_bits_is_refused_as_dcmtk_refuses_it(self):

@@ -124,6 +124,13 @@ std::optional<uint64_t> CheckDeclaredSize(std::FILE* file, uint64_t codestream, 
     return uint64_t{right - left} * (bottom - top);
 }
 
+// Other writers code grey of more than 8 bits at a higher precision than its depth, mostly at that
+// of its 16-bit words.
+bool HasPrecision(const opj_image_comp_t& plane, int bits) {
+    const auto precision = static_cast<int>(plane.prec);
+    return precision == bits || (bits > 8 && precision > bits && precision <= 16);
+}
+
 bool IsAsRequested(const opj_image_t& image, int bits, const CodecOptions& options) {
     // A bare codestream names no colour space.
     const bool named = image.color_space > OPJ_CLRSPC_UNSPECIFIED;
@@ -133,13 +140,16 @@ bool IsAsRequested(const opj_image_t& image, int bits, const CodecOptions& optio
     if (static_cast<int>(image.numcomps) != options.Components()) return false;
     return std::all_of(
         image.comps, image.comps + image.numcomps, [&](const opj_image_comp_t& plane) {
-            return static_cast<int>(plane.prec) == bits && plane.dx == 1 && plane.dy == 1 &&
+            return HasPrecision(plane, bits) && plane.dx == 1 && plane.dy == 1 &&
                    plane.w == image.x1 - image.x0 && plane.h == image.y1 - image.y0 && plane.data;
         });
 }
 
+// Samples above the top level of `bits`, which a stream of a higher precision can hold, are limited
+// to it.
 template <class Sample>
-std::optional<DecodedImage> Interleave(const opj_image_t& image) {
+std::optional<DecodedImage> Interleave(const opj_image_t& image, int bits) {
+    const OPJ_INT32 top = (1 << bits) - 1;
     const size_t count = size_t{image.comps[0].w} * image.comps[0].h;
     const size_t planes = image.numcomps;
     DecodedImage decoded{static_cast<int>(image.comps[0].w), static_cast<int>(image.comps[0].h),
@@ -148,7 +158,9 @@ std::optional<DecodedImage> Interleave(const opj_image_t& image) {
     for (size_t plane = 0; plane < planes; ++plane) {
         const OPJ_INT32* from = image.comps[plane].data;
         Sample* to = reinterpret_cast<Sample*>(decoded.pixels.data()) + plane;
-        for (size_t i = 0; i < count; ++i) to[i * planes] = static_cast<Sample>(from[i]);
+        for (size_t i = 0; i < count; ++i) {
+            to[i * planes] = static_cast<Sample>(std::min(from[i], top));
+        }
     }
     return decoded;
 }
@@ -226,7 +238,7 @@ std::optional<DecodedImage> DecodeJpeg2000(const Path& path, int bits,
         !IsAsRequested(*image, bits, options)) {
         return std::nullopt;
     }
-    return bits > 8 ? Interleave<uint16_t>(*image) : Interleave<uint8_t>(*image);
+    return bits > 8 ? Interleave<uint16_t>(*image, bits) : Interleave<uint8_t>(*image, bits);
 }
 
 bool EncodeJpeg2000(const Path& path, ByteSpan pixels, int bits, const CodecOptions& options) {

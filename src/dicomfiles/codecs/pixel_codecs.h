@@ -42,7 +42,8 @@ struct DecodedImage {
 std::optional<DecodedImage> DecodeJpeg8(const Path& path, const CodecOptions& options);
 std::optional<DecodedImage> DecodeJpeg12(const Path& path, const CodecOptions& options);
 std::optional<DecodedImage> DecodeJpeg16(const Path& path, const CodecOptions& options);
-/// Takes a JP2 file or a bare codestream whose precision is `bits`.
+/// Takes a JP2 file or a bare codestream whose precision is `bits`. Above 8 bits the precision may
+/// be higher, up to 16, and the samples are then limited to 2^bits - 1.
 std::optional<DecodedImage> DecodeJpeg2000(const Path& path, int bits, const CodecOptions& options);
 
 /// False also when there are too few pixels, or a sample does not fit the precision.

@@ -135,6 +135,31 @@ TEST(PixelModule, DecodedColourIsInterleavedWhateverTheFileSays) {
     }
 }
 
+// Other writers code 10 to 14 bits at the precision of the words that carry them.
+TEST(PixelModule, StreamOfAHigherPrecisionIsReadAndLimitedToTheDepth) {
+    constexpr uint16_t kWords[] = {0, 1023, 1024, 4095, 4096, 65535};
+    for (const auto& [mode, bits] : {std::pair{CompressionMode::JpegLossless, 10},
+                                     {CompressionMode::JpegLossless, 12},
+                                     {CompressionMode::Jpeg2000Lossless, 10},
+                                     {CompressionMode::Jpeg2000Lossless, 14}}) {
+        SCOPED_TRACE(std::to_string(bits) + " bits in a stream of 16");
+        Picture picture = Compressed(mode, 16);
+        ByteWriter words;
+        std::vector<uint16_t> limited;
+        for (const uint16_t word : kWords) {
+            words.Write(word);
+            limited.push_back(std::min(word, static_cast<uint16_t>((1 << bits) - 1)));
+        }
+        picture.pixels = words.Release();
+        CInfosDicomList dataSet = picture.Write();
+        PutUS(dataSet, kBitsStored, bits);
+        PutUS(dataSet, kHighBit, bits - 1);
+        const CImagePixelModule module{dataSet, false};
+        ASSERT_TRUE(module.WasDecoded());
+        EXPECT_TRUE(std::ranges::equal(module.GetPixelDataOW()->GetWords(), limited));
+    }
+}
+
 TEST(PixelModule, UndecodableStreamIsAFailureAndLeavesNoFile) {
     const Message noPixels{"Unknown sample per pixel", "Error"};
     const CInfosDicomList good = Compressed(CompressionMode::JpegLossless, 8).Write();

@@ -1,5 +1,7 @@
 #include "dicomfiles/modules/building/pixel_compression.h"
 
+#include <algorithm>
+
 #include "dicomfiles/codecs/pixel_codecs.h"
 #include "platform/temporary.h"
 
@@ -20,6 +22,21 @@ JpegCodec ChooseJpegCodec(const PixelLayout& layout) {
     if (precision <= 8) return {EncodeJpeg8, DecodeJpeg8};
     if (precision <= 12) return {EncodeJpeg12, DecodeJpeg12};
     return {EncodeJpeg16, DecodeJpeg16};
+}
+
+// Other writers code grey of 10 and 12 bits at 16, the precision of its words. Such a stream is
+// read at its own precision, and its samples are limited to the image's depth, as the JPEG 2000
+// decoder limits its own.
+std::optional<DecodedImage> DecodeJpeg(const Path& path, const PixelLayout& layout,
+                                       const CodecOptions& options) {
+    auto image = ChooseJpegCodec(layout).decode(path, options);
+    const int precision = GetPrecision(layout);
+    if (image || precision <= 8 || precision > 12) return image;
+    image = DecodeJpeg16(path, options);
+    if (!image) return std::nullopt;
+    const auto top = static_cast<uint16_t>((1 << precision) - 1);
+    for (uint16_t& sample : image->pixels.As<uint16_t>()) sample = std::min(sample, top);
+    return image;
 }
 
 CodecOptions MakeOptions(const PixelLayout& layout, int quality = kLossyQuality) {
@@ -60,7 +77,7 @@ GlobalBlock DecompressPixels(ByteSpan stream, const PixelLayout& layout) {
 
     const CodecOptions options = MakeOptions(layout);
     auto image = DecodeJpeg2000(file.GetPath(), GetPrecision(layout), options);
-    if (!image) image = ChooseJpegCodec(layout).decode(file.GetPath(), options);
+    if (!image) image = DecodeJpeg(file.GetPath(), layout, options);
     return image ? std::move(image->pixels) : GlobalBlock{};
 }
 
