@@ -76,6 +76,11 @@ TEST(Dragging, AHandleReshapesAndUndoRestores) {
     // Loading puts the first corner two pixels further out, at (200, 200); the last is at the
     // top left.
     const SDrawingRecord box = Drawing(Type::Rectangle, {{198, 198}, {100, 100}});
+    // The same corners after a mirror, a vertical flip and a half turn: the last point lies at the
+    // top right, the bottom left and the bottom right.
+    const SDrawingRecord mirrored = Drawing(Type::Rectangle, {{302, 198}, {400, 100}});
+    const SDrawingRecord flipped = Drawing(Type::Rectangle, {{198, 98}, {100, 200}});
+    const SDrawingRecord halfTurned = Drawing(Type::Rectangle, {{98, 98}, {200, 200}});
     struct Case {
         SDrawingRecord record;
         Point from;
@@ -96,6 +101,13 @@ TEST(Dragging, AHandleReshapesAndUndoRestores) {
         {box, {100, 100}, {250, 250}, {{184, 184}, {200, 200}}, ""},
         {box, {200, 200}, {50, 50}, {{100, 100}, {116, 116}}, ""},
         {box, {200, 100}, {50, 250}, {{100, 184}, {116, 200}}, ""},
+        // Mirrored or turned, a dragged corner keeps the side of the opposite one that it lay on.
+        {mirrored, {400, 100}, {410, 100}, {{410, 100}, {304, 200}}, ""},
+        {mirrored, {400, 100}, {250, 100}, {{320, 100}, {304, 200}}, ""},
+        {flipped, {100, 200}, {100, 210}, {{100, 210}, {200, 100}}, ""},
+        {flipped, {100, 200}, {110, 50}, {{110, 116}, {200, 100}}, ""},
+        {halfTurned, {100, 100}, {250, 250}, {{200, 200}, {184, 184}}, ""},
+        {halfTurned, {100, 200}, {250, 50}, {{200, 116}, {184, 100}}, ""},
         {Drawing(Type::Ellipse, {{100, 100}, {201, 161}}),
          {150, 100},
          {150, 90},
@@ -120,6 +132,25 @@ TEST(Dragging, AHandleReshapesAndUndoRestores) {
         EXPECT_EQ(scene.Export(), before);
         for (int i = 0; i < 2; ++i) scene.overlay.Redo();
         EXPECT_EQ(scene.Export(), after);
+    }
+}
+
+TEST(Dragging, ACornerLevelWithItsOppositeTakesTheUnturnedSide) {
+    // No width: the last point's x goes left of the first's, the first's right of the last's.
+    const SDrawingRecord flat = Drawing(Type::Rectangle, {{98, 198}, {100, 100}});
+    const struct {
+        Point from;
+        Point to;
+        std::vector<DrawingPoint> stored;
+    } cases[]{
+        {{100, 100}, {110, 90}, {{84, 90}, {100, 200}}},
+        {{100, 200}, {90, 210}, {{100, 100}, {116, 210}}},
+    };
+    for (const auto& each : cases) {
+        Scene scene(Drawings({flat}));
+        scene.overlay.SelectAll();
+        scene.DragMouse(each.from, each.to);
+        EXPECT_EQ(scene.Export()[0].points, each.stored);
     }
 }
 

@@ -14,6 +14,10 @@ inline void PrintTo(Point point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
 }
 
+inline void PrintTo(DrawingPoint point, std::ostream* out) {
+    *out << '(' << point.x << ", " << point.y << ')';
+}
+
 inline void PrintTo(const Rect& rect, std::ostream* out) {
     *out << '(' << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom
          << ')';

@@ -1,5 +1,7 @@
 #include "annotations/shapes/rectangle.h"
 
+#include <algorithm>
+
 namespace odentra {
 namespace {
 
@@ -10,16 +12,15 @@ bool IsLeft(Corner corner) { return corner == Corner::TopLeft || corner == Corne
 
 bool IsTop(Corner corner) { return corner == Corner::TopLeft || corner == Corner::TopRight; }
 
-// Moves one of two opposite edges, but never nearer to the other than the least side, nor past
-// it: the last point stays above and left of the first.
-void DragEdge(int& low, int& high, bool dragLow, int delta) {
-    (dragLow ? low : high) += delta;
-    if (high - low >= kMinSide) return;
-    if (dragLow) {
-        low = high - kMinSide;
-    } else {
-        high = low + kMinSide;
-    }
+// Moves the dragged corner along one axis, but never nearer to the opposite corner than the least
+// side, nor past it. A mirrored or turned rectangle may have its last point anywhere, so the corner
+// keeps the side it lay on before the move; when the two are level, the last point's coordinate
+// goes low and the first point's high, as on an unturned rectangle.
+void DragEdge(int& dragged, int opposite, bool draggedIsLast, int delta) {
+    const bool staysLow = dragged == opposite ? draggedIsLast : dragged < opposite;
+    dragged += delta;
+    dragged =
+        staysLow ? std::min(dragged, opposite - kMinSide) : std::max(dragged, opposite + kMinSide);
 }
 
 }  // namespace
@@ -95,8 +96,11 @@ void CGraphicRectangle::DrawClipped(DeviceContext& dc, const Rect& display, Poin
 void CGraphicRectangle::DragCorner(Point delta) {
     Point& first = displayPoints_.front();
     Point& last = displayPoints_.back();
-    DragEdge(last.x, first.x, IsLeft(dragCorner_), delta.x);
-    DragEdge(last.y, first.y, IsTop(dragCorner_), delta.y);
+    // The corner's coordinates are the last point's on the axes where it lies as the top left does.
+    const bool xOfLast = IsLeft(dragCorner_);
+    const bool yOfLast = IsTop(dragCorner_);
+    DragEdge(xOfLast ? last.x : first.x, xOfLast ? first.x : last.x, xOfLast, delta.x);
+    DragEdge(yOfLast ? last.y : first.y, yOfLast ? first.y : last.y, yOfLast, delta.y);
 }
 
 void CGraphicRectangle::MoveHandle(Point from, Point to, const Rect& display, Rect handle,
