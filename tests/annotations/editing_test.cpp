@@ -76,10 +76,10 @@ TEST(Dragging, AHandleReshapesAndUndoRestores) {
     // Loading puts the first corner two pixels further out, at (200, 200); the last is at the
     // top left.
     const SDrawingRecord box = Drawing(Type::Rectangle, {{198, 198}, {100, 100}});
-    // The same corners after a mirror, a vertical flip and a half turn: the last point lies at the
+    // Boxes as a mirror, a quarter turn and a half turn leave them: the last point lies at the
     // top right, the bottom left and the bottom right.
     const SDrawingRecord mirrored = Drawing(Type::Rectangle, {{302, 198}, {400, 100}});
-    const SDrawingRecord flipped = Drawing(Type::Rectangle, {{198, 98}, {100, 200}});
+    const SDrawingRecord quarterTurned = Drawing(Type::Rectangle, {{198, 98}, {100, 200}});
     const SDrawingRecord halfTurned = Drawing(Type::Rectangle, {{98, 98}, {200, 200}});
     struct Case {
         SDrawingRecord record;
@@ -104,8 +104,8 @@ TEST(Dragging, AHandleReshapesAndUndoRestores) {
         // Mirrored or turned, a dragged corner keeps the side of the opposite one that it lay on.
         {mirrored, {400, 100}, {410, 100}, {{410, 100}, {304, 200}}, ""},
         {mirrored, {400, 100}, {250, 100}, {{320, 100}, {304, 200}}, ""},
-        {flipped, {100, 200}, {100, 210}, {{100, 210}, {200, 100}}, ""},
-        {flipped, {100, 200}, {110, 50}, {{110, 116}, {200, 100}}, ""},
+        {quarterTurned, {100, 200}, {100, 210}, {{100, 210}, {200, 100}}, ""},
+        {quarterTurned, {100, 200}, {110, 50}, {{110, 116}, {200, 100}}, ""},
         {halfTurned, {100, 100}, {250, 250}, {{200, 200}, {184, 184}}, ""},
         {halfTurned, {100, 200}, {250, 50}, {{200, 116}, {184, 100}}, ""},
         {Drawing(Type::Ellipse, {{100, 100}, {201, 161}}),
