@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "dicom_fixture.h"
 
 namespace odentra::test {
@@ -192,20 +196,90 @@ TEST(ExplicitVr, TrailingZerosEndTheParse) {
         EXPECT_EQ(Parse(x.WholeFile(std::string(count, '\0'))).GetCount(), 1);
 }
 
-TEST(ExplicitVr, UnknownElementOfAListedTagTakesTheByteOrderOfItsFile) {
+// The value of one element of a known VR, as a UN element holds it: little endian in every file.
+struct UnknownValue {
+    Tag tag;
+    std::string_view vr;
+    size_t width;  // of the units that a big-endian file reverses
+    std::string little;
+};
+
+template <class T>
+std::string LittleEndianOf(T value) {
+    std::string bytes(sizeof value, '\0');
+    std::memcpy(bytes.data(), &value, sizeof value);
+    if constexpr (std::endian::native == std::endian::big) std::ranges::reverse(bytes);
+    return bytes;
+}
+
+// The same value in the byte order of `b`'s file.
+std::string InOrderOf(const DicomBytes& b, const UnknownValue& value) {
+    std::string bytes = value.little;
+    if (!b.encoding.littleEndian) {
+        for (size_t at = 0; at + value.width <= bytes.size(); at += value.width)
+            std::reverse(bytes.begin() + at, bytes.begin() + at + value.width);
+    }
+    return bytes;
+}
+
+TEST(ExplicitVr, UnknownElementOfAListedTagIsLittleEndianInEveryFile) {
+    constexpr Tag kContrastBolusT1Relaxivity{0x0018, 0x0013};
     constexpr Tag kRegionSpatialFormat{0x0018, 0x6012};
+    constexpr Tag kRegionFlags{0x0018, 0x6016};
+    constexpr Tag kReferencePixelX0{0x0018, 0x6020};
+    constexpr Tag kPhysicalDeltaX{0x0018, 0x602C};
+    constexpr Tag kFrameIncrementPointer{0x0028, 0x0009};
+    constexpr Tag kPixelIntensityRelationshipSign{0x0028, 0x1041};
+    constexpr Tag kFrameTime{0x0018, 0x1063};
+    const UnknownValue values[]{
+        {kContrastBolusT1Relaxivity, "FL", 4, LittleEndianOf(2.5F)},
+        {kRegionSpatialFormat, "US", 2, LittleEndianOf<uint16_t>(772)},
+        {kRegionFlags, "UL", 4, LittleEndianOf<uint32_t>(0x01020304)},
+        {kReferencePixelX0, "SL", 4, LittleEndianOf<int32_t>(-70000)},
+        {kPhysicalDeltaX, "FD", 8, LittleEndianOf(123.456789)},
+        {kFrameIncrementPointer, "AT", 2,
+         LittleEndianOf(kFrameTime.group) + LittleEndianOf(kFrameTime.element)},
+        {kPixelIntensityRelationshipSign, "SS", 2, LittleEndianOf<int16_t>(-300)},
+        {tags::kRedPaletteColorLookupTableData, "OW", 2,
+         LittleEndianOf<uint16_t>(5) + LittleEndianOf<uint16_t>(7)},
+    };
+    const auto expectValues = [&](const CInfosDicomList& set) {
+        EXPECT_THAT(set.FindAs<CElementUSMultiple>(kRegionSpatialFormat).value().GetValues(),
+                    ElementsAre(772));
+        EXPECT_EQ(set.FindAs<CElementULMultiple>(kRegionFlags).value().GetValue(), 0x01020304U);
+        EXPECT_EQ(set.FindAs<CElementFDMultiple>(kPhysicalDeltaX).value().GetValue(), 123.456789);
+        EXPECT_EQ(set.FindAs<CElementFLMultiple>(kContrastBolusT1Relaxivity).value().GetValue(),
+                  2.5F);
+        EXPECT_EQ(set.FindAs<CElementATMultiple>(kFrameIncrementPointer).value().GetValue(),
+                  kFrameTime);
+        EXPECT_THAT(
+            set.FindAs<CElementSSMultiple>(kPixelIntensityRelationshipSign).value().GetValues(),
+            ElementsAre(-300));
+        EXPECT_THAT(set.FindAs<CElementSLMultiple>(kReferencePixelX0).value().GetValues(),
+                    ElementsAre(-70000));
+        EXPECT_THAT(
+            set.FindAs<CElementOW>(tags::kRedPaletteColorLookupTableData).value().GetWords(),
+            ElementsAre(5, 7));
+    };
+
     for (const DicomBytes& b : {kExplicitBytes, kBigEndianBytes}) {
         SCOPED_TRACE(b.encoding.littleEndian ? "little endian" : "big endian");
-        const auto set = Parse(
-            b.WholeFile(b.Element(kRegionSpatialFormat, "UN", b.Words({5})) +
-                        b.Element(tags::kRedPaletteColorLookupTableData, "UN", b.Words({5, 7}))));
-        EXPECT_THAT(set.FindAs<CElementUSMultiple>(kRegionSpatialFormat)->GetValues(),
-                    ElementsAre(5));
-        EXPECT_THAT(set.FindAs<CElementOW>(tags::kRedPaletteColorLookupTableData)->GetWords(),
-                    ElementsAre(5, 7));
-        EXPECT_EQ(Written(set), b.WholeFile(b.Us(kRegionSpatialFormat, 5) +
-                                            b.Element(tags::kRedPaletteColorLookupTableData, "OW",
-                                                      b.Words({5, 7}))));
+        std::string unknown;
+        std::string typed;
+        for (const UnknownValue& value : values) {
+            unknown += b.Element(value.tag, "UN", value.little);
+            typed += b.Element(value.tag, value.vr, InOrderOf(b, value));
+        }
+        const auto set = Parse(b.WholeFile(
+            unknown + b.Element(tags::kAcquisitionContextSequence, "SQ", b.Item(unknown))));
+        expectValues(set);
+        const auto sequence = set.FindAs<CElementSQ>(tags::kAcquisitionContextSequence);
+        ASSERT_TRUE(sequence);
+        const auto* item = sequence->GetItem(0);
+        ASSERT_NE(item, nullptr);
+        expectValues(*item);
+        EXPECT_EQ(Written(set), b.WholeFile(typed + b.Element(tags::kAcquisitionContextSequence,
+                                                              "SQ", b.Item(typed))));
     }
 }
 

@@ -3,6 +3,8 @@
 import itertools
 import json
 import os
+import re
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -78,9 +80,37 @@ def warnings_of(path):
     return subprocess.run(["dcmdump", path], capture_output=True, check=True).stderr
 
 
-def dump_of(path):
+def dump_of(path, *options):
     """What DCMTK shows of a file."""
-    return subprocess.run(["dcmdump", path], capture_output=True, check=True, text=True).stdout
+    return subprocess.run(["dcmdump", *options, path], capture_output=True, check=True,
+                          text=True).stdout
+
+
+# Values of a known VR stored as UN: their little-endian bytes, and how DCMTK shows them.
+UNKNOWN_VALUES = {
+    0x00186012: ("US", struct.pack("<H", 772), "772"),
+    0x0018602C: ("FD", struct.pack("<d", 123.456789), "123.456789"),
+    0x00280009: ("AT", struct.pack("<HH", 0x0018, 0x1063), "(0018,1063)"),
+    0x00281041: ("SS", struct.pack("<h", -300), "-300"),
+    0x00281201: ("OW", struct.pack("<HH", 5, 7), "0005\\0007"),
+}
+
+
+def shown_values(dump):
+    """Tag, VR and value of each element of `UNKNOWN_VALUES` in a dump of DCMTK or GDCM, in order;
+    GDCM shows the VR of a UN element in brackets after UN."""
+    tags = "|".join(f"{tag >> 16:04x},{tag & 0xFFFF:04x}" for tag in UNKNOWN_VALUES)
+    return re.findall(rf"^ *\(({tags})\) (?:UN \()?([A-Z]{{2}})\)? (\S+)", dump, re.M | re.I)
+
+
+def words_of(data):
+    """The values of a data set, with OW values as the words they hold in its byte order."""
+    values = values_of(data)
+    order = "<" if data.is_little_endian else ">"
+    for tag, (vr, value) in values.items():
+        if vr == "OW":
+            values[tag] = (vr, np.frombuffer(value, f"{order}u2").tolist())
+    return values
 
 
 class DataSetTest(unittest.TestCase):
@@ -143,47 +173,61 @@ class DataSetTest(unittest.TestCase):
             with self.subTest(implicit=implicit, sequence=open_sequence, items=open_items):
                 self.assert_rewritten_alike(self.save(data, implicit))
 
-    def test_unknown_values_take_the_byte_order_of_their_file(self):
+    def test_unknown_values_are_little_endian_in_every_file(self):
         self.enterContext(mock.patch.object(pydicom.config, "replace_un_with_known_vr", False))
-        data = item_of(SOPClassUID="1.2.840.10008.5.1.4.1.1.7", SOPInstanceUID="1.2.3")
-        data.add_new(0x00186012, "UN", b"\x00\x05")
-        data.add_new(0x00281201, "UN", b"\x00\x05\x00\x07")
-        data.file_meta = FileMetaDataset()
-        data.file_meta.TransferSyntaxUID = "1.2.840.10008.1.2.2"
-        data.is_implicit_VR, data.is_little_endian = False, False
-        source, target = self.folder / "source.dcm", self.folder / "target.dcm"
-        data.save_as(source, write_like_original=False)
-        self.assertEqual(self.run_driver(source, target), 0)
-        self.assertRegex(dump_of(source), r"\(0018,6012\) UN 00\\05 ")
-        self.assertRegex(dump_of(target), r"\(0018,6012\) US 5 ")
-        self.assertRegex(dump_of(target), r"\(0028,1201\) OW 0005\\0007 ")
-
-    def test_every_vr_stored_as_unknown_is_read_as_its_own(self):
-        self.enterContext(mock.patch.object(pydicom.config, "replace_un_with_known_vr", False))
+        expected = [(f"{tag >> 16:04x},{tag & 0xFFFF:04x}", vr, shown)
+                    for tag, (vr, _, shown) in UNKNOWN_VALUES.items()] * 2
         for syntax in ("1.2.840.10008.1.2.1", "1.2.840.10008.1.2.2"):
             with self.subTest(syntax=syntax):
-                typed, unknown = self.folder / "typed.dcm", self.folder / "unknown.dcm"
-                data = every_vr()
-                data.SOPClassUID = "1.2.840.10008.5.1.4.1.1.7"
+                item = Dataset()
+                for tag, (_, little, _) in UNKNOWN_VALUES.items():
+                    item.add_new(tag, "UN", little)
+                data = item_of(SOPClassUID="1.2.840.10008.5.1.4.1.1.7", SOPInstanceUID="1.2.3",
+                               AcquisitionContextSequence=[item])
+                data.update(item)
                 data.file_meta = FileMetaDataset()
                 data.file_meta.TransferSyntaxUID = syntax
                 data.is_implicit_VR, data.is_little_endian = False, syntax.endswith(".1")
-                data.save_as(typed, write_like_original=False)
+                source, target = self.folder / "source.dcm", self.folder / "target.dcm"
+                data.save_as(source, write_like_original=False)
+                self.assertEqual(shown_values(dump_of(source, "+uc")), expected)
 
-                # The same bytes under the VR UN, which only the dictionary can give back.
-                raw = pydicom.dcmread(typed)
+                self.assertEqual(self.run_driver(source, target), 0)
+                self.assertEqual(pydicom.dcmread(target).file_meta.TransferSyntaxUID, syntax)
+                self.assertEqual(shown_values(dump_of(target)), expected)
+                gdcm = [shown_values(subprocess.run(["gdcmdump", path], capture_output=True,
+                                                    check=True, text=True).stdout)
+                        for path in (source, target)]
+                self.assertEqual(gdcm[1], gdcm[0])
+                self.assertEqual(len(gdcm[1]), len(expected))
+
+    def test_every_vr_stored_as_unknown_is_read_as_its_own(self):
+        self.enterContext(mock.patch.object(pydicom.config, "replace_un_with_known_vr", False))
+        typed = self.folder / "typed.dcm"
+        data = every_vr()
+        data.SOPClassUID = "1.2.840.10008.5.1.4.1.1.7"
+        data.file_meta = FileMetaDataset()
+        data.file_meta.TransferSyntaxUID = "1.2.840.10008.1.2.1"
+        data.is_implicit_VR, data.is_little_endian = False, True
+        data.save_as(typed, write_like_original=False)
+        raw = pydicom.dcmread(typed)
+        # The little-endian bytes under the VR UN, which only the dictionary can give back.
+        elements = [raw.get_item(tag) for tag in raw.keys()]
+        unknowns = [(element.tag, element.value) for element in elements if element.VR != "SQ"]
+        for syntax in ("1.2.840.10008.1.2.1", "1.2.840.10008.1.2.2"):
+            with self.subTest(syntax=syntax):
+                unknown = self.folder / "unknown.dcm"
                 data = Dataset()
-                for tag in raw.keys():
-                    element = raw.get_item(tag)
-                    if element.VR != "SQ":
-                        data.add_new(tag, "UN", element.value)
-                data.file_meta = raw.file_meta
-                data.is_implicit_VR, data.is_little_endian = False, raw.is_little_endian
+                for tag, value in unknowns:
+                    data.add_new(tag, "UN", value)
+                data.file_meta = FileMetaDataset(raw.file_meta)
+                data.file_meta.TransferSyntaxUID = syntax
+                data.is_implicit_VR, data.is_little_endian = False, syntax.endswith(".1")
                 data.save_as(unknown, write_like_original=False)
 
                 target = self.folder / "target.dcm"
                 self.assertEqual(self.run_driver(unknown, target), 0)
-                self.assertEqual(values_of(pydicom.dcmread(target)), values_of(raw))
+                self.assertEqual(words_of(pydicom.dcmread(target)), words_of(raw))
 
     def test_fragments_become_one_frame(self):
         source = self.save(image())

@@ -140,11 +140,9 @@ void BinaryElement::ReadUnknownValue(const CElementUN& unknown) {
     const BinaryElement& source = unknown;
     block_ = source.block_;
     SetValueLength(source.GetBytes().size());
-    if (GetVr() != Vr::OW) return;
-    // Words take the host's byte order, as when they are read as OW.
-    const bool bigEndian = !GetEncoding().littleEndian;
-    if (bigEndian || GetValueLength() % 2 != 0) CopyValue(source.GetBytes());
-    if (bigEndian) SwapWords();
+    // The words of a UN value are little endian in every transfer syntax, as the host holds them;
+    // only an odd length needs a buffer of whole words.
+    if (GetVr() == Vr::OW && GetValueLength() % 2 != 0) CopyValue(source.GetBytes());
 }
 
 CElementOB::CElementOB(AttributeType type, Tag tag, Encoding encoding)

@@ -149,8 +149,10 @@ std::optional<uint64_t> ShortElement::ReadValue(File& file, const ElementHeader&
     return header.GetDefinedEnd();
 }
 
+// A UN value is little endian whatever the file's byte order; the writer puts the typed value into
+// the file's order.
 void ShortElement::ReadUnknownValue(const CElementUN& unknown) {
-    Parse(AsText(unknown.GetBytes()), GetEncoding().GetEndian());
+    Parse(AsText(unknown.GetBytes()), Endian::Little);
 }
 
 bool ShortElement::WriteValue(File& file) {

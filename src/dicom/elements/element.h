@@ -92,7 +92,8 @@ public:
     std::optional<uint64_t> ReadAt(File& file, const ElementHeader& header,
                                    const ParseScope& scope);
 
-    /// Takes over the header of `unknown` and parses its bytes, which stand in its byte order.
+    /// Takes over the header of `unknown` and parses its bytes, which are little endian in every
+    /// file.
     void ConvertFrom(const CElementUN& unknown);
 
     /// Where in the source file a value still waits to be loaded; 0 when it is in memory. Only OB,
