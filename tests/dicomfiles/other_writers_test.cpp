@@ -62,33 +62,39 @@ TEST(OtherWriters, NamesAndVersionChooseTheConverter) {
 }
 
 // The family's newer software stores the values in the usual sense, whatever program passed its
-// file on; the oldest and other makers store them the other way round.
+// file on and whichever maker's image it wrote; the oldest and other makers store them the other
+// way round.
 TEST(OtherWriters, Monochrome1ValuesAreInvertedForTheOldestWritersAndOtherMakers) {
     const Bytes stored{0x05, 0x00, 0xB0, 0x0A};    // 5 and 2736
     const Bytes inverted{0xFA, 0x0F, 0x4F, 0x05};  // 4090 and 1359
     const struct {
         std::string_view name;
         bool otherMaker, keepsOurBlock;
+        std::string_view classUID;
         Bytes expected;
     } cases[] = {
-        {"oldest", false, true, inverted},
-        {"newer", false, true, stored},
-        {"newer without its block", false, false, stored},
-        {"another maker's", true, false, inverted},
-        {"ours passed on by another program", true, true, stored},
+        {"oldest", false, true, "1.2.50.1.0.4.0", inverted},
+        {"newer", false, true, "1.2.50.1.0.5.0", stored},
+        {"newer without its block", false, false, "1.2.50.1.0.5.0", stored},
+        {"another maker's", true, false, "1.2.3.1.0.5.0", inverted},
+        {"ours passed on by another program", true, true, "1.2.3.1.0.5.0", stored},
+        {"another maker's written again by ours", true, false, "1.3.761.4.57.50.6.13.0.0", stored},
+        {"another maker's under a longer root", true, false, "1.3.761.4.57.500.6.13", inverted},
     };
     for (const auto& c : cases) {
         const Path path = Written(MakeNativeImage(ExtraOral, 12, 1, 2, 1));
-        DicomEditor{path}
-            .Text(tags::kPhotometricInterpretation, "MONOCHROME1")
-            .Text(tags::kImplementationClassUid,
-                  c.name == "oldest" ? "1.2.50.1.0.4.0" : "1.2.50.1.0.5.0");
+        DicomEditor{path}.Text(tags::kPhotometricInterpretation, "MONOCHROME1");
         if (c.otherMaker) {
             MakeAnotherMakers(path, c.keepsOurBlock);
         } else if (!c.keepsOurBlock) {
             DicomEditor{path}.Remove(kOurCreator);
         }
-        EXPECT_EQ(ReadNativeImage(path, ExtraOral).pixels, c.expected) << c.name;
+        DicomEditor{path}.Text(tags::kImplementationClassUid, c.classUID);
+        const NativeImage read = ReadNativeImage(path, ExtraOral);
+        EXPECT_EQ(read.pixels, c.expected) << c.name;
+        if (c.otherMaker) {
+            EXPECT_EQ(read.header->equipment.creatorName, "OTHER_1") << c.name;
+        }
     }
 }
 

@@ -44,6 +44,8 @@ TEST(Uid, MadeInATightLoopAreDistinctAndWellFormed) {
     EXPECT_EQ(MakeDerivedUID(std::string(55, '1')), "");
     EXPECT_EQ(MakeImplementationClassUID("3.1.0"), "1.3.761.4.57.50.3.1.0");
     EXPECT_EQ(MakeImplementationClassUID("3.1 b"), "");
+    EXPECT_EQ(MakeImplementationClassUID(std::string(48, '1')).size(), 64U);
+    EXPECT_EQ(MakeImplementationClassUID(std::string(49, '1')), "");
 }
 
 TEST(PersonName, SplitsIntoAtMostFiveComponents) {

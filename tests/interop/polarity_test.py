@@ -88,6 +88,25 @@ class OtherMakersMonochrome1(FileTest):
                 self.assertLessEqual(np.abs(difference).max(), 1)
                 self.assertEqual(self.gdcm(rewritten).tolist(), self.gdcm(source).tolist())
 
+    def test_a_negative_written_again_reopens_as_the_negative_of_its_source(self):
+        """Our rewrite of another maker's image keeps that maker's names, but holds its values in
+        the usual sense."""
+        kinds = (".cr", ".dx", ".pano", ".ceph", ".crpano", ".crceph", ".crio")
+        for sample in (path for path in sorted(SAMPLES.iterdir()) if path.suffix in kinds):
+            for source in self.twins(sample):
+                with self.subTest(sample.name, twin=source.parent.name):
+                    negative = self.folder / "negative" / sample.name
+                    negative.parent.mkdir(exist_ok=True)
+                    self.assertEqual(drive("rewrite", source, negative, "--compression", 0,
+                                           "--negative")[0], 0)
+                    self.assertEqual(pydicom.dcmread(negative).PhotometricInterpretation,
+                                     "MONOCHROME1")
+                    for step, options in (("plain", ()), ("filter on", STEPS["filter on"])):
+                        expected = self.picture(source, "--set", "negative=1", *options)
+                        shown = self.picture(negative, *options).astype(int)
+                        self.assertLessEqual(np.abs(shown - expected).max(), 1, step)
+                        self.assertGreater(expected.std(), 5)
+
     def dcmtk(self, path):
         out = self.folder / "dcmtk.pgm"
         run("dcmj2pnm", path, out)

@@ -168,6 +168,7 @@ TEST_F(Viewer, AnotherMakersMonochrome1PrintsAsItsTwin) {
             .Remove({kPrivateGroup, kFirstPrivateBlock})
             .Remove(tags::kVoiLutSequence)
             .Text(tags::kImplementationVersionName, "OTHER_1")
+            .Text(tags::kImplementationClassUid, "1.2.3.1.0.5.0")
             .Text(tags::kPhotometricInterpretation, photometric)
             .Set<CElementOW>(tags::kPixelData, values);
         EXPECT_TRUE(Open(image.GetPath()));

@@ -21,7 +21,7 @@ constexpr Verb kVerbs[]{
      "--picture OUT]...",
      RunOpen},
     {"dataset", "IN OUT", RunDataset},
-    {"rewrite", "IN OUT --compression N", RunRewrite},
+    {"rewrite", "IN OUT --compression N [--negative]", RunRewrite},
 };
 
 ExitCode Run(Arguments arguments) {

@@ -1,4 +1,5 @@
-// rewrite IN OUT --compression N: reads a native file and writes it again.
+// rewrite IN OUT --compression N [--negative]: reads a native file and writes it again, turned
+// negative as the Negative button shows it.
 
 #include "dicomfiles/native_files.h"
 #include "header/file_names.h"
@@ -31,7 +32,13 @@ NativeStatus Read(const Path& path, ImageType type, ImageState state, Image& ima
     return nReadImage(path, header, image.pixels.As());
 }
 
-NativeStatus Rewrite(const Path& input, const Path& output, CompressionMode mode) {
+// The button toggles the flag of a curve and shows a stored table inverted.
+void InvertGreyLut(CHeader& header) {
+    if (auto* radiograph = dynamic_cast<CHeaderDX*>(&header)) radiograph->lut.Invert();
+    if (auto* scan = dynamic_cast<CHeaderSC*>(&header)) scan->lut.Invert();
+}
+
+NativeStatus Rewrite(const Path& input, const Path& output, CompressionMode mode, bool negative) {
     // As in the engine the extension tells the type; where it does not, the content does.
     ImageType type = GetImageTypeFromPath(input);
     if (!CreateHeader(type)) {
@@ -49,17 +56,22 @@ NativeStatus Rewrite(const Path& input, const Path& output, CompressionMode mode
 
     image.header->fullPath = output;
     image.header->imageInfo.SetCompression(mode, {});
+    if (negative) InvertGreyLut(*image.header);
     return nWriteImage(*image.header, image.pixels.As(), icon.header.get(), icon.pixels.As());
 }
 
 }  // namespace
 
 ExitCode RunRewrite(Arguments arguments) {
-    if (arguments.size() != 4 || arguments[2] != "--compression") return ExitCode::Usage;
+    const bool negative = arguments.size() == 5 && arguments[4] == "--negative";
+    if (arguments.size() != (negative ? 5 : 4) || arguments[2] != "--compression") {
+        return ExitCode::Usage;
+    }
     const auto mode = ParseInteger(arguments[3]);
     if (!mode) return ExitCode::Usage;
-    return ReportStatus(static_cast<int>(Rewrite(
-        arguments[0], arguments[1], static_cast<CompressionMode>(Saturate<int32_t>(*mode)))));
+    return ReportStatus(static_cast<int>(
+        Rewrite(arguments[0], arguments[1], static_cast<CompressionMode>(Saturate<int32_t>(*mode)),
+                negative)));
 }
 
 }  // namespace odentra::driver

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dicomfiles/converters/converter_v1.h"
+#include "header/metadata/uid.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -65,6 +66,14 @@ bool IsNewerWriter(std::string_view classUID) {
                [](int last, std::string_view part) { return ParseLeadingInt(part) <= last; });
 }
 
+// The family's class UID names the program that wrote the file last, while the version name may
+// still carry the names of the maker whose image it was.
+bool LastWrittenByTheFamily(const CDicomIOD& image) {
+    return ImageAttributes{image}
+        .meta.Text(tags::kImplementationClassUid)
+        .starts_with(kImplementationClassPrefix);
+}
+
 }  // namespace
 
 WriterIdentity IdentifyWriter(std::string_view implementation, std::string_view software,
@@ -98,9 +107,11 @@ const WriterIdentity& CFichierDicomToHeaderFactory::DetectCreator(const CDicomIO
 std::unique_ptr<CFichierDicomToHeader> CFichierDicomToHeaderFactory::CreateConverter(
     const CDicomIOD& image, const CHeader& templateHeader) {
     // Other makers store "MONOCHROME1" values the other way round. A file that holds the family's
-    // private block was made by the family's software, whichever program wrote it last.
-    const bool othersValues =
-        DetectCreator(image).creator == Creator::Foreign && image.privateBlock == kNoPrivateBlock;
+    // private block was made by the family's software, whichever program wrote it last; one that
+    // the family's software wrote last, from whatever image, holds its values in the usual sense.
+    const bool othersValues = DetectCreator(image).creator == Creator::Foreign &&
+                              image.privateBlock == kNoPrivateBlock &&
+                              !LastWrittenByTheFamily(image);
     auto converter = writer_.useV1
                          ? std::make_unique<CFichierDicomToHeaderV1>(
                                image, templateHeader,

@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kMaxUIDLength = 64;
 constexpr int64_t kMillisecondsPerSecond = 1000;
 
-enum class Branch { Study = 1, Series = 2, Instance = 3, Implementation = 50 };
+enum class Branch { Study = 1, Series = 2, Instance = 3 };
 
 std::string BelowRoot(Branch branch) {
     return std::string{kOrganisationRoot} + '.' + std::to_string(static_cast<int>(branch));
@@ -51,7 +51,8 @@ std::string MakeDerivedUID(std::string_view baseUID) {
 
 std::string MakeImplementationClassUID(std::string_view version) {
     if (version.find_first_not_of("0123456789.") != std::string_view::npos) return {};
-    return Extended(BelowRoot(Branch::Implementation), version);
+    if (kImplementationClassPrefix.size() + version.size() > kMaxUIDLength) return {};
+    return std::string{kImplementationClassPrefix}.append(version);
 }
 
 std::string FormatUIDTimeStamp() {

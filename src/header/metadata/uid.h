@@ -9,6 +9,9 @@
 namespace odentra {
 
 inline constexpr std::string_view kOrganisationRoot = "1.3.761.4.57";
+/// What every implementation class UID of the family begins with: the root and 50, then the
+/// version. A file's (0002,0012) thus names the family's program that wrote it last.
+inline constexpr std::string_view kImplementationClassPrefix = "1.3.761.4.57.50.";
 
 /// The root, the kind (1, 2 or 3), the machine's number and a time stamp.
 std::string MakeStudyUID();
