@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "dicom/elements/text_list.h"
 #include "dicomfiles/modules/dicom_iod.h"
+#include "dicomfiles/modules/image_pixel_module.h"
 #include "dicomfiles/native_file_access.h"
 #include "header/headers.h"
 
@@ -38,8 +40,16 @@ void ChooseCompression(CHeader& header, CHeader* iconHeader, Encoding encoding) 
     }
 }
 
+// Whether the template held its grey values the other way round. Asked before the new pixel
+// description replaces the template's.
+bool HoldsMonochrome1(const CInfosDicomList& dataSet) {
+    const auto photometric = dataSet.FindAs<CElementCSMultiple>(tags::kPhotometricInterpretation);
+    return photometric && GetPhotometricOfText(photometric->GetText()) == Photometric::Monochrome1;
+}
+
 // The template's elements that would contradict the new image.
-std::vector<Tag> ChooseExclusions(const CHeader& header, const CImageIE& image, uint16_t block) {
+std::vector<Tag> ChooseExclusions(const CHeader& header, const CImageIE& image, uint16_t block,
+                                  bool templateMonochrome1) {
     std::vector<Tag> excluded;
     const auto exclude = [&excluded](std::initializer_list<Tag> list) {
         excluded.insert(excluded.end(), list);
@@ -47,10 +57,10 @@ std::vector<Tag> ChooseExclusions(const CHeader& header, const CImageIE& image, 
     const bool processed = header.filter.filtered;
     const bool hasIcon = image.generalImage->Has(tags::kIconImageSequence);
     if (!hasIcon) exclude({tags::kIconImageSequence});
-    // Only the DX image module states the shape. Another maker's "INVERSE" would turn over the
-    // values that were read the usual way round, and over any others says what the photometric
-    // interpretation already says.
-    if (!image.dxImage) exclude({tags::kPresentationLutShape});
+    // Only the DX image module states the shape. Over "MONOCHROME1" the template's "INVERSE" would
+    // turn over the values that were read the usual way round; over "MONOCHROME2" the values are
+    // written as they were read, and the shape still says how they are shown.
+    if (!image.dxImage && templateMonochrome1) exclude({tags::kPresentationLutShape});
 
     const auto* plate = IsCR(header.imageType) ? dynamic_cast<const CHeaderCR*>(&header) : nullptr;
     const DicomModule* voi = image.dxImage.get();
@@ -93,6 +103,7 @@ NativeStatus WriteImage(CHeader& header, std::span<uint8_t> pixels, Icon icon) {
         status != NativeStatus::Ok) {
         return status;
     }
+    const bool templateMonochrome1 = HoldsMonochrome1(dataSet);
     const uint16_t block = dataSet.ReservePrivateBlock(kPrivateGroup);
     ChooseCompression(header, icon.header, dataSet.GetEncoding());
 
@@ -102,7 +113,8 @@ NativeStatus WriteImage(CHeader& header, std::span<uint8_t> pixels, Icon icon) {
 
     std::optional<Tag> droppedBlock;
     if (header.filter.filtered) droppedBlock = Tag{kPrivateGroup, block};
-    return WriteFile(header.fullPath, dataSet, ChooseExclusions(header, *image.image, block),
+    return WriteFile(header.fullPath, dataSet,
+                     ChooseExclusions(header, *image.image, block, templateMonochrome1),
                      droppedBlock);
 }
 

@@ -231,6 +231,35 @@ TEST(OtherWriters, AnotherMakersMonochrome1PictureIsRewrittenAsMonochrome2) {
     }
 }
 
+// Over "MONOCHROME1" the values were read the usual way round, and the template's "INVERSE" would
+// turn them over again; over "MONOCHROME2" it still says how the values are shown. The DX image
+// module states its own.
+TEST(OtherWriters, RewriteKeepsTheTemplatesShapeUnlessItsValuesWereTurned) {
+    const struct {
+        ImageType type;
+        std::string_view photometric, expectedShape;
+    } cases[] = {
+        {Scanned, "MONOCHROME2", "INVERSE"},    {CR, "MONOCHROME2", "INVERSE"},
+        {Scanned, "MONOCHROME1", ""},           {CR, "MONOCHROME1", ""},
+        {ExtraOral, "MONOCHROME2", "IDENTITY"},
+    };
+    for (const auto& c : cases) {
+        const Path path = Written(MakeNativeImage(c.type));
+        MakeAnotherMakers(path);
+        DicomEditor{path}
+            .Text(tags::kPhotometricInterpretation, c.photometric)
+            .Text(tags::kPresentationLutShape, "INVERSE");
+        NativeImage read = ReadNativeImage(path, c.type);
+        read.header->fullPath = TestFolder() / ("rewritten" + path.extension().string());
+        ASSERT_EQ(read.Write(), NativeStatus::Ok) << c.photometric;
+
+        const auto shape =
+            ReadDataSet(read.GetPath()).FindAs<CElementCSMultiple>(tags::kPresentationLutShape);
+        EXPECT_EQ(shape ? shape->GetText() : "", c.expectedShape)
+            << static_cast<int>(c.type) << ' ' << c.photometric;
+    }
+}
+
 TEST(OtherWriters, TeethMayBeNamedByJawSideAndKind) {
     const auto coded = [](std::string_view code) {
         CElementSHMultiple value{AttributeType::Type1, tags::kCodeValue, Encoding{}};

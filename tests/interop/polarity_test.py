@@ -73,19 +73,27 @@ class OtherMakersMonochrome1(FileTest):
 
     def test_a_rewritten_picture_shows_in_other_viewers_as_its_source(self):
         taken = {"AcquisitionDate": "20240314", "AcquisitionTime": "101500"}
-        # A plate may also state the shape that goes with its photometric interpretation.
-        shapes = {".sc": {}, ".vl": {}, ".cr": {"PresentationLUTShape": "INVERSE"}}
-        for extension, shape in shapes.items():
-            with self.subTest(extension):
-                source = self.foreign(extension, 4095 - waves(12), 12,
-                                      PhotometricInterpretation="MONOCHROME1", **taken, **shape)
+        turned = {"PhotometricInterpretation": "MONOCHROME1"}
+        inverse = {"PresentationLUTShape": "INVERSE"}
+        # A plate may also state the shape that goes with its photometric interpretation, and a
+        # picture stored the usual way round may ask for the negative.
+        cases = [(".sc", 4095 - waves(12), turned), (".vl", 4095 - waves(12), turned),
+                 (".cr", 4095 - waves(12), turned | inverse),
+                 (".cr", waves(12), inverse), (".sc", waves(12), inverse)]
+        for extension, pixels, attributes in cases:
+            with self.subTest(extension, **attributes):
+                source = self.foreign(extension, pixels, 12, **taken, **attributes)
                 rewritten = self.folder / f"rewritten{extension}"
                 self.assertEqual(drive("rewrite", source, rewritten, "--compression", 0)[0], 0)
                 self.assertEqual(pydicom.dcmread(rewritten).PhotometricInterpretation,
                                  "MONOCHROME2")
-                # DCMTK rounds on its own when it inverts.
-                difference = self.dcmtk(rewritten).astype(int) - self.dcmtk(source)
-                self.assertLessEqual(np.abs(difference).max(), 1)
+                # DCMTK rounds on its own when it inverts; it shows all levels, or from the
+                # lowest value to the highest.
+                for window in ((), ("+Wm",)):
+                    expected = self.dcmtk(source, *window).astype(int)
+                    shown = self.dcmtk(rewritten, *window)
+                    self.assertLessEqual(np.abs(shown - expected).max(), 1, window)
+                    self.assertGreater(expected.std(), 5)
                 self.assertEqual(self.gdcm(rewritten).tolist(), self.gdcm(source).tolist())
 
     def test_a_negative_written_again_reopens_as_the_negative_of_its_source(self):
@@ -107,9 +115,9 @@ class OtherMakersMonochrome1(FileTest):
                         self.assertLessEqual(np.abs(shown - expected).max(), 1, step)
                         self.assertGreater(expected.std(), 5)
 
-    def dcmtk(self, path):
+    def dcmtk(self, path, *options):
         out = self.folder / "dcmtk.pgm"
-        run("dcmj2pnm", path, out)
+        run("dcmj2pnm", *options, path, out)
         return read_picture(out)
 
     def gdcm(self, path):
