@@ -175,7 +175,8 @@ TEST(OtherWriters, Monochrome1ForProcessingIsShownUprightOnce) {
     }
 }
 
-// The file gives them for its stored values v, which are read as x = 4095 - v.
+// The file gives them for its stored values v, which are read as x = 4095 - v: the window, which
+// is symmetric about c - 0.5, then has the centre 4096 - c.
 TEST(OtherWriters, WindowAndVoiTableOfAnotherMakersMonochrome1FollowItsValues) {
     const Path path = Written(MakeNativeImage(CR));
     MakeAnotherMakers(path);
@@ -185,7 +186,7 @@ TEST(OtherWriters, WindowAndVoiTableOfAnotherMakersMonochrome1FollowItsValues) {
         .Text(tags::kWindowCenter, "1000.5")
         .Text(tags::kWindowWidth, "500");
     EXPECT_EQ(ReadNativeImage(path, CR).As<CHeaderDX>().lut.GetParameters(),
-              CInfosLUTGray(3094, 500, 4096, false).GetParameters());
+              CInfosLUTGray(3095, 500, 4096, false).GetParameters());
 
     std::vector<uint16_t> halves(4096);
     for (size_t v = 0; v < halves.size(); ++v) halves[v] = static_cast<uint16_t>(v / 2);

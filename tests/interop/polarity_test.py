@@ -15,14 +15,15 @@ STEPS = {"plain": (), "filter on": ("--set", "filterEnabled=1"), "preview": ("--
 
 
 def turn_over(data):
-    """Stores the same anatomy the other way round: each value v as 2^bits - 1 - v, and a window or
-    VOI LUT T given for the stored values x as T'(x) = top - T(top - x)."""
+    """Stores the same anatomy the other way round: each value v as top - v (top = 2^bits - 1), a
+    window centre c, about which the window is symmetric at c - 0.5, as 2^bits - c, and a VOI LUT T
+    given for the stored values x as T'(x) = top - T(top - x)."""
     top = 2**data.BitsStored - 1
     stored = np.frombuffer(data.PixelData, np.uint8 if data.BitsAllocated == 8 else np.uint16)
     data.PixelData = (top - stored).astype(stored.dtype).tobytes()
     data.PhotometricInterpretation = "MONOCHROME1"
     if "WindowCenter" in data:
-        data.WindowCenter = top - float(data.WindowCenter)
+        data.WindowCenter = 2**data.BitsStored - float(data.WindowCenter)
     if "VOILUTSequence" in data:
         table = np.array(data.VOILUTSequence[0].LUTData)
         assert table.max() <= top, "a table within the levels of the image"
@@ -70,6 +71,23 @@ class OtherMakersMonochrome1(FileTest):
                 presented = {"PresentationIntentType": "FOR PRESENTATION",
                              "WindowCenter": 1800.5, "WindowWidth": 2500}
                 self.assert_same_pictures(*self.twins(SAMPLES / sample, **presented))
+
+    def test_a_narrow_window_of_monochrome1_shows_as_its_twin(self):
+        """Centre c over the values v of "MONOCHROME1" is centre 2^bits - c over 2^bits - 1 - v. The
+        LUT keeps a centre to 1/16 of 12 bits, so centres at those steps tell a level apart."""
+        values = np.arange(4096, dtype=np.uint16).reshape(64, 64)
+        for extension in (".cr", ".dx"):
+            for centre, width in ((704, 9), (1232, 101), (1234.5, 40), (2000, 40), (2048, 1001)):
+                with self.subTest(extension, centre=centre, width=width):
+                    turned = self.foreign(extension, values, 12, WindowCenter=centre,
+                                          WindowWidth=width,
+                                          PhotometricInterpretation="MONOCHROME1")
+                    shown = self.picture(turned).astype(int)
+                    upright = self.foreign(extension, 4095 - values, 12,
+                                           WindowCenter=4096 - centre, WindowWidth=width)
+                    expected = self.picture(upright).astype(int)
+                    self.assertLessEqual(np.abs(shown - expected).max(), 1)
+                    self.assertGreater(expected.std(), 5)
 
     def test_a_rewritten_picture_shows_in_other_viewers_as_its_source(self):
         taken = {"AcquisitionDate": "20240314", "AcquisitionTime": "101500"}

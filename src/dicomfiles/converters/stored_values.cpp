@@ -36,7 +36,7 @@ std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, int bits, bool
     auto centre = module.Number(tags::kWindowCenter);
     const auto width = module.Integer(tags::kWindowWidth);
     if (!centre || !width) return std::nullopt;
-    if (invertedValues) *centre = LevelCount(bits) - 1 - *centre;
+    if (invertedValues) *centre = LevelCount(bits) - *centre;
     return CInfosLUTGray(Saturate<int>(*centre), *width, LevelCount(bits), inverted);
 }
 

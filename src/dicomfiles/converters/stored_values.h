@@ -26,7 +26,7 @@ std::string FormatRatio(double ratio);
 /// The private brightness, contrast, gamma and inversion; 0 for each that is absent.
 CInfosLUTGray ReadLutParameters(const Attributes& module);
 /// Nothing unless the module has a centre and a width. For values read as 2^bits - 1 - v, the
-/// centre c moves to 2^bits - 1 - c; the width stays.
+/// centre c moves to 2^bits - c, as a window is symmetric about c - 0.5; the width stays.
 std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, int bits, bool inverted,
                                         bool invertedValues = false);
 /// The table T of a VOI LUT for values read as x = top - v: T'(x) = top - T(top - x), with
