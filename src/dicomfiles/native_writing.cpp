@@ -40,27 +40,41 @@ void ChooseCompression(CHeader& header, CHeader* iconHeader, Encoding encoding) 
     }
 }
 
-// Whether the template held its grey values the other way round. Asked before the new pixel
-// description replaces the template's.
-bool HoldsMonochrome1(const CInfosDicomList& dataSet) {
+// What the template said of its grey values, asked before the new pixel description replaces it.
+struct TemplatePixels {
+    bool monochrome1 = false;   ///< Held the other way round.
+    bool signedValues = false;  ///< In two's complement.
+};
+
+TemplatePixels DescribeTemplatePixels(const CInfosDicomList& dataSet) {
     const auto photometric = dataSet.FindAs<CElementCSMultiple>(tags::kPhotometricInterpretation);
-    return photometric && GetPhotometricOfText(photometric->GetText()) == Photometric::Monochrome1;
+    return {.monochrome1 = photometric &&
+                           GetPhotometricOfText(photometric->GetText()) == Photometric::Monochrome1,
+            .signedValues = FindSignedOffset(dataSet) != 0};
 }
 
 // The template's elements that would contradict the new image.
 std::vector<Tag> ChooseExclusions(const CHeader& header, const CImageIE& image, uint16_t block,
-                                  bool templateMonochrome1) {
+                                  TemplatePixels source) {
     std::vector<Tag> excluded;
     const auto exclude = [&excluded](std::initializer_list<Tag> list) {
         excluded.insert(excluded.end(), list);
     };
+    // A signed template's values were read in the unsigned sense, while its smallest, largest and
+    // padding values stay in the signed one. A padding value of the new image's own is kept.
+    if (source.signedValues) {
+        exclude({tags::kSmallestImagePixelValue, tags::kLargestImagePixelValue,
+                 tags::kSmallestPixelValueInSeries, tags::kLargestPixelValueInSeries,
+                 tags::kPixelPaddingRangeLimit});
+        if (header.corners.PresenceBits() == 0) exclude({tags::kPixelPaddingValue});
+    }
     const bool processed = header.filter.filtered;
     const bool hasIcon = image.generalImage->Has(tags::kIconImageSequence);
     if (!hasIcon) exclude({tags::kIconImageSequence});
     // Only the DX image module states the shape. Over "MONOCHROME1" the template's "INVERSE" would
     // turn over the values that were read the usual way round; over "MONOCHROME2" the values are
     // written as they were read, and the shape still says how they are shown.
-    if (!image.dxImage && templateMonochrome1) exclude({tags::kPresentationLutShape});
+    if (!image.dxImage && source.monochrome1) exclude({tags::kPresentationLutShape});
 
     const auto* plate = IsCR(header.imageType) ? dynamic_cast<const CHeaderCR*>(&header) : nullptr;
     const DicomModule* voi = image.dxImage.get();
@@ -103,7 +117,7 @@ NativeStatus WriteImage(CHeader& header, std::span<uint8_t> pixels, Icon icon) {
         status != NativeStatus::Ok) {
         return status;
     }
-    const bool templateMonochrome1 = HoldsMonochrome1(dataSet);
+    const TemplatePixels source = DescribeTemplatePixels(dataSet);
     const uint16_t block = dataSet.ReservePrivateBlock(kPrivateGroup);
     ChooseCompression(header, icon.header, dataSet.GetEncoding());
 
@@ -114,8 +128,7 @@ NativeStatus WriteImage(CHeader& header, std::span<uint8_t> pixels, Icon icon) {
     std::optional<Tag> droppedBlock;
     if (header.filter.filtered) droppedBlock = Tag{kPrivateGroup, block};
     return WriteFile(header.fullPath, dataSet,
-                     ChooseExclusions(header, *image.image, block, templateMonochrome1),
-                     droppedBlock);
+                     ChooseExclusions(header, *image.image, block, source), droppedBlock);
 }
 
 }  // namespace

@@ -204,6 +204,79 @@ TEST(OtherWriters, WindowAndVoiTableOfAnotherMakersMonochrome1FollowItsValues) {
     EXPECT_FALSE(lut.IsInverted());
 }
 
+// Two's complement of the depth is read as the value plus 2^(bits - 1), whether the bits above the
+// depth repeat the sign or are clear; "MONOCHROME1" is inverted after that.
+TEST(OtherWriters, SignedGreyIsReadInTheUnsignedSense) {
+    using Words = std::vector<uint16_t>;
+    const struct {
+        int bits;
+        Words stored, expected;
+    } cases[] = {
+        {8, {0x80, 0xFF, 0x00, 0x7F}, {0, 127, 128, 255}},
+        {10, {0xFE00, 0x0200, 0xFFFF, 0x03FF, 0x0001, 0x01FF}, {0, 0, 511, 511, 513, 1023}},
+        {12, {0xF800, 0x0800, 0xFFFB, 0x0FFB, 0x0005, 0x07FF}, {0, 0, 2043, 2043, 2053, 4095}},
+        {14, {0xE000, 0x2000, 0xFFFF, 0x3FFF, 0x1FFF}, {0, 0, 8191, 8191, 16383}},
+        {16, {0x8000, 0xFFFF, 0x0000, 0x7FFF}, {0, 32767, 32768, 65535}},
+    };
+    for (const auto& c : cases) {
+        for (const bool monochrome1 : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.bits << (monochrome1 ? " MONOCHROME1" : ""));
+            const int width = static_cast<int>(c.stored.size());
+            const Path path = Written(MakeNativeImage(CR, c.bits, 1, width, 1));
+            MakeAnotherMakers(path);
+            {
+                DicomEditor editor{path};
+                editor.Number(tags::kPixelRepresentation, 1);
+                if (monochrome1) editor.Text(tags::kPhotometricInterpretation, "MONOCHROME1");
+                if (c.bits == 8) {
+                    editor.Set<CElementOB>(tags::kPixelData,
+                                           Bytes(c.stored.begin(), c.stored.end()));
+                } else {
+                    editor.Set<CElementOW>(tags::kPixelData, c.stored);
+                }
+            }
+            const int top = (1 << c.bits) - 1;
+            ByteWriter expected;
+            for (const uint16_t value : c.expected) {
+                const int level = monochrome1 ? top - value : value;
+                c.bits == 8 ? expected.Write(static_cast<uint8_t>(level))
+                            : expected.Write(static_cast<uint16_t>(level));
+            }
+            EXPECT_EQ(ReadNativeImage(path, CR).pixels, expected.Release());
+        }
+    }
+
+    // Colour keeps its values.
+    NativeImage colour = MakeNativeImage(VisibleLight, 8, 3);
+    const Bytes stored = colour.pixels;
+    const Path path = Written(std::move(colour));
+    MakeAnotherMakers(path);
+    DicomEditor{path}.Number(tags::kPixelRepresentation, 1);
+    EXPECT_EQ(ReadNativeImage(path, VisibleLight).pixels, stored);
+}
+
+// The centre c of a signed image becomes c + 2048, then 4096 - (c + 2048) for values read as
+// 4095 - v; the padding value likewise, each 1 lower when mirrored.
+TEST(OtherWriters, WindowAndPaddingOfSignedValuesMoveWithThem) {
+    for (const bool monochrome1 : {false, true}) {
+        SCOPED_TRACE(monochrome1 ? "MONOCHROME1" : "MONOCHROME2");
+        const Path path = Written(MakeNativeImage(CR));
+        MakeAnotherMakers(path);
+        DicomEditor{path}
+            .Number(tags::kPixelRepresentation, 1)
+            .Text(tags::kPhotometricInterpretation, monochrome1 ? "MONOCHROME1" : "MONOCHROME2")
+            .Remove(tags::kVoiLutSequence)
+            .Text(tags::kWindowCenter, "-300.5")
+            .Text(tags::kWindowWidth, "500")
+            .Set<CElementSSMultiple>(tags::kPixelPaddingValue, int16_t{-100});
+        const NativeImage read = ReadNativeImage(path, CR);
+        const int centre = monochrome1 ? 2348 : 1747;  // 4096 - 1747.5 and 1747.5, truncated
+        EXPECT_EQ(read.As<CHeaderDX>().lut.GetParameters(),
+                  CInfosLUTGray(centre, 500, 4096, false).GetParameters());
+        EXPECT_EQ(read.header->equipment.pixelPaddingValue, monochrome1 ? 2147 : 1948);
+    }
+}
+
 // The external tool inverts the values of a plate whose trailing number says "MONOCHROME1".
 TEST(OtherWriters, PlateOfAnotherMakerIsInvertedOnlyOnce) {
     const Path path = Written(MakeNativeImage(CRIntraOral));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 
 #include "dicomfiles/codecs/codec_support.h"
 #include "platform/bytes.h"
@@ -145,11 +146,23 @@ bool IsAsRequested(const opj_image_t& image, int bits, const CodecOptions& optio
         });
 }
 
+struct SampleRange {
+    OPJ_INT32 low;
+    OPJ_INT32 high;
+};
+
 // Samples above the top level of `bits`, which a stream of a higher precision can hold, are limited
-// to it.
+// to it. Two's complement is limited to the signed range of `bits` when the stream says that it is
+// signed, and otherwise stands as the writer coded it.
+SampleRange LimitOf(const opj_image_comp_t& plane, int bits, bool signedSamples) {
+    constexpr OPJ_INT32 kNone = std::numeric_limits<OPJ_INT32>::min();
+    if (!signedSamples) return {kNone, (1 << bits) - 1};
+    if (plane.sgnd == 0) return {kNone, std::numeric_limits<OPJ_INT32>::max()};
+    return {-(1 << (bits - 1)), (1 << (bits - 1)) - 1};
+}
+
 template <class Sample>
-std::optional<DecodedImage> Interleave(const opj_image_t& image, int bits) {
-    const OPJ_INT32 top = (1 << bits) - 1;
+std::optional<DecodedImage> Interleave(const opj_image_t& image, int bits, bool signedSamples) {
     const size_t count = size_t{image.comps[0].w} * image.comps[0].h;
     const size_t planes = image.numcomps;
     DecodedImage decoded{static_cast<int>(image.comps[0].w), static_cast<int>(image.comps[0].h),
@@ -158,8 +171,9 @@ std::optional<DecodedImage> Interleave(const opj_image_t& image, int bits) {
     for (size_t plane = 0; plane < planes; ++plane) {
         const OPJ_INT32* from = image.comps[plane].data;
         Sample* to = reinterpret_cast<Sample*>(decoded.pixels.data()) + plane;
+        const auto [low, high] = LimitOf(image.comps[plane], bits, signedSamples);
         for (size_t i = 0; i < count; ++i) {
-            to[i * planes] = static_cast<Sample>(std::min(from[i], top));
+            to[i * planes] = static_cast<Sample>(std::clamp(from[i], low, high));
         }
     }
     return decoded;
@@ -238,7 +252,9 @@ std::optional<DecodedImage> DecodeJpeg2000(const Path& path, int bits,
         !IsAsRequested(*image, bits, options)) {
         return std::nullopt;
     }
-    return bits > 8 ? Interleave<uint16_t>(*image, bits) : Interleave<uint8_t>(*image, bits);
+    const bool signedSamples = options.signedSamples && !options.colour;
+    return bits > 8 ? Interleave<uint16_t>(*image, bits, signedSamples)
+                    : Interleave<uint8_t>(*image, bits, signedSamples);
 }
 
 bool EncodeJpeg2000(const Path& path, ByteSpan pixels, int bits, const CodecOptions& options) {

@@ -26,6 +26,9 @@ struct CodecOptions {
     int width = 0;
     int height = 0;
     CodecNaming naming = CodecNaming::AsGiven;
+    /// Grey in two's complement, which the JPEG 2000 decoder keeps so: a signed component is then
+    /// limited to the signed range of the depth, an unsigned one is taken as it stands.
+    bool signedSamples = false;
 
     int Components() const { return colour ? 3 : 1; }
     bool IsLossless() const { return quality == kLosslessQuality; }
@@ -43,7 +46,7 @@ std::optional<DecodedImage> DecodeJpeg8(const Path& path, const CodecOptions& op
 std::optional<DecodedImage> DecodeJpeg12(const Path& path, const CodecOptions& options);
 std::optional<DecodedImage> DecodeJpeg16(const Path& path, const CodecOptions& options);
 /// Takes a JP2 file or a bare codestream whose precision is `bits`. Above 8 bits the precision may
-/// be higher, up to 16, and the samples are then limited to 2^bits - 1.
+/// be higher, up to 16, and the samples are then limited to 2^bits - 1 (see `signedSamples`).
 std::optional<DecodedImage> DecodeJpeg2000(const Path& path, int bits, const CodecOptions& options);
 
 /// False also when there are too few pixels, or a sample does not fit the precision.

@@ -1,6 +1,7 @@
 #include "dicomfiles/converters/converter_v1.h"
 
 #include "dicomfiles/converters/stored_values.h"
+#include "platform/numbers.h"
 
 namespace odentra {
 namespace {
@@ -87,7 +88,12 @@ void CFichierDicomToHeaderV1::FillEquipment() {
     CFichierDicomToHeader::FillEquipment();
     CEquipment& equipment = Header().equipment;
     File().equipment.Take(tags::kInstitutionalDepartmentName, equipment.departmentName);
-    File().equipment.Take(tags::kPixelPaddingValue, equipment.pixelPaddingValue);
+    const StoredSense sense = GetStoredSense();
+    if (sense.offset == 0 && !sense.inverted) {
+        File().equipment.Take(tags::kPixelPaddingValue, equipment.pixelPaddingValue);
+    } else if (const auto padding = File().equipment.Number(tags::kPixelPaddingValue)) {
+        equipment.pixelPaddingValue = ReadStoredValue(Saturate<int64_t>(*padding), sense);
+    }
 }
 
 void CFichierDicomToHeaderV1::FillImageComments() {
@@ -179,12 +185,19 @@ void CFichierDicomToHeaderV1::FillPixelSpacing() {
     }
 }
 
+StoredSense CFichierDicomToHeaderV1::GetStoredSense() const {
+    const ImageAttributes& file = File();
+    const bool monochrome1 = file.pixel.Text(tags::kPhotometricInterpretation) == "MONOCHROME1";
+    return {file.bitsStored, file.signedOffset, monochrome1 && InvertsMonochrome1()};
+}
+
 void CFichierDicomToHeaderV1::FillGrayLUT() {
     const ImageAttributes& file = File();
     const bool monochrome1 = file.pixel.Text(tags::kPhotometricInterpretation) == "MONOCHROME1";
     // "MONOCHROME1" is shown through the LUT unless its values are inverted where they are taken
     // out; a window or a table, given for the stored values, then follows them.
-    const bool invertedValues = monochrome1 && InvertsMonochrome1();
+    const StoredSense sense = GetStoredSense();
+    const bool invertedValues = sense.inverted;
     const bool inverted = monochrome1 && !invertedValues;
     if (IsScanned(file.type)) {
         CInfosLUTGray& lut = Header<CHeaderSC>().lut;
@@ -199,8 +212,7 @@ void CFichierDicomToHeaderV1::FillGrayLUT() {
             lut = ReadLutParameters(module);
             // A file "FOR PROCESSING" without private elements comes this way too.
             if (!module.Has(PrivateElement::Inverted)) lut.SetInverted(inverted);
-        } else if (const auto window =
-                       ReadWindow(module, file.bitsStored, inverted, invertedValues)) {
+        } else if (const auto window = ReadWindow(module, sense, inverted)) {
             lut = *window;
         } else if (invertedValues) {
             lut = MakeTableLut(MirrorTable(file.voiTable, file.bitsStored), false);

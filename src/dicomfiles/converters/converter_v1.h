@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dicomfiles/converters/converter.h"
+#include "dicomfiles/converters/stored_values.h"
 
 namespace odentra {
 
@@ -38,6 +39,9 @@ private:
     void FillBodyPart();
     /// Computed radiographs have no further values so far.
     void FillCRExtra() {}
+
+    /// How the values that refer to the stored ones follow them as they are taken out.
+    StoredSense GetStoredSense() const;
 };
 
 }  // namespace odentra

@@ -114,6 +114,8 @@ ImageAttributes::ImageAttributes(const CDicomIOD& object)
 
     compression = CompressionOf(meta.Text(tags::kTransferSyntaxUid));
     bitsStored = pixel.Integer(tags::kBitsStored).value_or(0);
+    signedOffset = SignedOffset(GetPhotometricOfText(pixel.Text(tags::kPhotometricInterpretation)),
+                                pixel.Integer(tags::kPixelRepresentation).value_or(0), bitsStored);
     pixelModule = entity.imagePixel.get();
     if (entity.dxImage) voiTable = entity.dxImage->GetVoiTable();
     if (entity.crImage) voiTable = entity.crImage->GetVoiTable();

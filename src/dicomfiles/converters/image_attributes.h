@@ -94,6 +94,9 @@ struct ImageAttributes {
     Path path;
     CompressionMode compression = CompressionMode::None;  ///< By the transfer syntax.
     int bitsStored = 0;  ///< Of the main image, to which window and VOI LUT refer.
+    /// What the main image's values, and the values that refer to them, move by into the unsigned
+    /// sense (see `SignedOffset`).
+    int signedOffset = 0;
     std::span<const uint16_t> voiTable;
     const CImagePixelModule* pixelModule = nullptr;
 

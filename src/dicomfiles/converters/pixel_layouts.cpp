@@ -55,6 +55,19 @@ void ApplyPalette16(ByteSpan indices, const PaletteTables& palette, std::span<ui
                  target);
 }
 
+void ToUnsignedSense(std::span<uint8_t> pixels, int bits) {
+    // Within the low bits, adding 2^(bits - 1) to the sign-extended value flips the sign bit.
+    const int sign = 1 << (bits - 1);
+    const int top = (1 << bits) - 1;
+    if (bits == 8) {
+        for (uint8_t& sample : pixels) sample = static_cast<uint8_t>(sample ^ sign);
+    } else {
+        for (uint16_t& sample : AsWords(pixels)) {
+            sample = static_cast<uint16_t>((sample ^ sign) & top);
+        }
+    }
+}
+
 void InvertMonochrome1(std::span<uint8_t> pixels, int bits) {
     const int top = (1 << bits) - 1;
     if (bits == 8) {

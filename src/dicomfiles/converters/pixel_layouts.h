@@ -28,6 +28,10 @@ void ConvertARGBToRGB(ByteSpan source, std::span<uint8_t> target, bool planar);
 void ApplyPalette8(ByteSpan indices, const PaletteTables& palette, std::span<uint8_t> target);
 void ApplyPalette16(ByteSpan indices, const PaletteTables& palette, std::span<uint8_t> target);
 
+/// Reads samples in two's complement within `bits` in the unsigned sense: each is sign-extended
+/// from bit bits - 1 and raised by 2^(bits - 1), which takes it into 0 .. 2^bits - 1 whatever its
+/// higher bits hold. Bytes at 8 bits, 16-bit words above.
+void ToUnsignedSense(std::span<uint8_t> pixels, int bits);
 /// Each sample v becomes 2^bits - 1 - v.
 void InvertMonochrome1(std::span<uint8_t> pixels, int bits);
 /// Limits 16-bit samples to 2^bits - 1.

@@ -38,6 +38,12 @@ bool PixelSource::TakeModule(const CImagePixelModule& module, const CHeader& hea
                      module.GetInteger(tags::kColumns) == header.width &&
                      (photometric_ == Photometric::PaletteColor || wideSamples_ == (bits_ > 8));
     lossy_ = lossy_ && module.WasDecoded();
+    const bool signedSamples =
+        SignedOffset(photometric_, module.GetInteger(tags::kPixelRepresentation).value_or(0),
+                     module.GetInteger(tags::kBitsStored).value_or(0)) != 0;
+    if (signedSamples) {
+        signedBits_ = wideSamples_ ? static_cast<int>(*module.GetInteger(tags::kBitsStored)) : 8;
+    }
     CheckBytesInWords(module);
     ReadPlanarConfiguration(module);
     TakeOWPixelData(module);
@@ -185,6 +191,9 @@ bool PixelSource::UnpackBytes(ByteSpan stored, std::span<uint8_t> target) const 
 
 NativeStatus PixelSource::ConvertMonochrome(ByteSpan stored, std::span<uint8_t> target) const {
     if (!UnpackBytes(stored, target)) return NativeStatus::ReadError;
+    // From here on a signed image is an unsigned one. Its two's complement says nothing about the
+    // top level before this.
+    if (signedBits_ != 0) ToUnsignedSense(target, signedBits_);
     // Lossy coding at a higher precision than the image's can overshoot its top level.
     if (lossy_ && wideSamples_) ClampToDepth(target, bits_);
     if (IsInvertedOnExtraction()) InvertMonochrome1(target, bits_);

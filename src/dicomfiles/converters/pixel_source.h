@@ -88,6 +88,9 @@ private:
     bool planar_ = false;
     bool bytesInWords_ = false;
     bool wideSamples_ = false;
+    /// The depth of grey samples in two's complement, which are read in the unsigned sense; 0 for
+    /// unsigned ones.
+    int signedBits_ = 0;
     bool lossy_ = false;
     PaletteTables palette_;
 };

@@ -48,7 +48,8 @@ void CFichierDicomToHeader::FillGrayLUT() {
         return;
     }
     const bool inverted = module.Integer(tags::kPixelIntensityRelationshipSign) == 1;
-    if (const auto window = ReadWindow(module, file_.bitsStored, inverted)) {
+    if (const auto window =
+            ReadWindow(module, {file_.bitsStored, file_.signedOffset, false}, inverted)) {
         lut = *window;
     } else {
         lut = MakeTableLut(file_.voiTable, /*inverted=*/false);

@@ -31,13 +31,21 @@ CInfosLUTGray ReadLutParameters(const Attributes& module) {
                           .inverted = module.IsOn(PrivateElement::Inverted)}};
 }
 
-std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, int bits, bool inverted,
-                                        bool invertedValues) {
+std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, StoredSense sense,
+                                        bool invertedLut) {
     auto centre = module.Number(tags::kWindowCenter);
     const auto width = module.Integer(tags::kWindowWidth);
     if (!centre || !width) return std::nullopt;
-    if (invertedValues) *centre = LevelCount(bits) - *centre;
-    return CInfosLUTGray(Saturate<int>(*centre), *width, LevelCount(bits), inverted);
+    *centre += sense.offset;
+    if (sense.inverted) *centre = LevelCount(sense.bits) - *centre;
+    return CInfosLUTGray(Saturate<int>(*centre), *width, LevelCount(sense.bits), invertedLut);
+}
+
+int ReadStoredValue(int64_t value, StoredSense sense) {
+    const int64_t top = LevelCount(sense.bits) - 1;
+    // Two's complement of any width, as the pixels are read: the low bits, their sign flipped.
+    if (sense.offset != 0) value = (value ^ sense.offset) & top;
+    return Saturate<int>(sense.inverted ? top - value : value);
 }
 
 std::vector<uint16_t> MirrorTable(std::span<const uint16_t> table, int bits) {

@@ -25,10 +25,21 @@ std::string FormatRatio(double ratio);
 
 /// The private brightness, contrast, gamma and inversion; 0 for each that is absent.
 CInfosLUTGray ReadLutParameters(const Attributes& module);
-/// Nothing unless the module has a centre and a width. For values read as 2^bits - 1 - v, the
-/// centre c moves to 2^bits - c, as a window is symmetric about c - 0.5; the width stays.
-std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, int bits, bool inverted,
-                                        bool invertedValues = false);
+/// How the main image's stored values v are read: as v + offset, which takes signed values into
+/// the unsigned sense, and then, with `inverted`, as 2^bits - 1 minus that.
+struct StoredSense {
+    int bits = 0;
+    int offset = 0;
+    bool inverted = false;
+};
+
+/// Nothing unless the module has a centre and a width. The centre c moves by the offset; for
+/// inverted values it then moves to 2^bits - c, as a window is symmetric about c - 0.5. The width
+/// stays.
+std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, StoredSense sense,
+                                        bool invertedLut);
+/// A value of the image's depth, such as the padding value, read as its pixels are.
+int ReadStoredValue(int64_t value, StoredSense sense);
 /// The table T of a VOI LUT for values read as x = top - v: T'(x) = top - T(top - x), with
 /// top = 2^bits - 1 at the top of both the levels and the entries.
 std::vector<uint16_t> MirrorTable(std::span<const uint16_t> table, int bits);

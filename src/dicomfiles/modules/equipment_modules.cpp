@@ -29,6 +29,9 @@ constexpr auto kGeneral = std::to_array<Attribute>({
     {tags::kPixelPaddingValue, Vr::US, Type3, IfPresent},
 });
 
+// Signed images state their padding value as SS.
+constexpr std::array kSignedPadding{Attribute{tags::kPixelPaddingValue, Vr::SS, Type3, IfPresent}};
+
 constexpr auto kUnknownDevice = std::to_array<Attribute>({
     {tags::kManufacturer, Vr::LO, Type2, IfNotEmpty},
 });
@@ -73,6 +76,7 @@ void WriteDevice(ModuleWriter& out, const CEquipment& equipment) {
 
 CGeneralEquipmentModule::CGeneralEquipmentModule(CInfosDicomList& dataSet, bool mark) {
     Read(kGeneral, dataSet, mark);
+    if (!Has(tags::kPixelPaddingValue)) Read(kSignedPadding, dataSet, mark);
 }
 
 CGeneralEquipmentModule::CGeneralEquipmentModule(const CHeader& header, bool implicitVr)

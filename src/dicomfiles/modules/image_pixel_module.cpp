@@ -197,6 +197,17 @@ void WritePixelData(DicomModule& module, const CHeader& header, Photometric kind
 
 }  // namespace
 
+int FindSignedOffset(const CInfosDicomList& dataSet) {
+    const auto number = [&dataSet](Tag tag) {
+        const auto element = dataSet.FindAs<CElementUSMultiple>(tag);
+        return element ? int64_t{element->GetValue()} : 0;
+    };
+    const auto* kind =
+        dynamic_cast<const TextElement*>(dataSet.FindElement(tags::kPhotometricInterpretation));
+    return SignedOffset(kind ? GetPhotometricOfText(kind->GetText()) : Photometric::Other,
+                        number(tags::kPixelRepresentation), number(tags::kBitsStored));
+}
+
 Photometric GetPhotometricOfText(std::string_view text) {
     static_assert(kPhotometricTexts.size() == static_cast<size_t>(Photometric::Other));
     return static_cast<Photometric>(std::ranges::find(kPhotometricTexts, text) -
@@ -261,15 +272,15 @@ void CImagePixelModule::ReadPixelData(CInfosDicomList& dataSet, bool mark) {
     if (!element) return Fail(ModuleStatus::BadContent);
     Hold(std::move(element));
     if (const CElementOB* bytes = GetPixelDataOB(); bytes && bytes->IsEncapsulated()) {
-        DecodePixelData();
+        DecodePixelData(FindSignedOffset(dataSet) != 0);
     }
 }
 
-void CImagePixelModule::DecodePixelData() {
+void CImagePixelModule::DecodePixelData(bool signedSamples) {
     const CElementOB& encapsulated = *GetPixelDataOB();
     const Photometric kind = GetPhotometricInterpretation();
     const PixelLayout layout{GetNumber(tags::kColumns), GetNumber(tags::kRows),
-                             GetNumber(tags::kBitsStored), kind == Photometric::Rgb};
+                             GetNumber(tags::kBitsStored), kind == Photometric::Rgb, signedSamples};
     GlobalBlock raw;
     if (layout.colour || IsMonochrome(kind)) {
         raw = DecompressPixels(encapsulated.GetBytes(), layout);

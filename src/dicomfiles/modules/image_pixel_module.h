@@ -39,6 +39,19 @@ constexpr bool IsStorableDepth(int64_t bits) {
     return bits == 8 || bits == 10 || bits == 12 || bits == 14 || bits == 16;
 }
 
+/// What the values of a grey image with Pixel Representation 1 move by to be read in the unsigned
+/// sense: 2^(bitsStored - 1). 0 for unsigned values, and for colour and palette images, whose
+/// values are read as they are stored.
+constexpr int SignedOffset(Photometric kind, int64_t pixelRepresentation, int64_t bitsStored) {
+    constexpr int kSigned = 1;
+    const bool shifts =
+        IsMonochrome(kind) && pixelRepresentation == kSigned && bitsStored >= 1 && bitsStored <= 16;
+    return shifts ? 1 << (bitsStored - 1) : 0;
+}
+
+/// The same for the image of a data set or an icon item. An absent Pixel Representation is 0.
+int FindSignedOffset(const CInfosDicomList& dataSet);
+
 /// The palette's elements, for red, green and blue.
 inline constexpr std::array kPaletteDescriptorTags{tags::kRedPaletteColorLookupTableDescriptor,
                                                    tags::kGreenPaletteColorLookupTableDescriptor,
@@ -72,7 +85,9 @@ public:
 private:
     void ReadDescription(CInfosDicomList& dataSet, bool mark);
     void ReadPixelData(CInfosDicomList& dataSet, bool mark);
-    void DecodePixelData();
+    /// Signed grey samples come out as they are stored, for the reader to take into the unsigned
+    /// sense.
+    void DecodePixelData(bool signedSamples);
     void ReadPlanarConfiguration(CInfosDicomList& dataSet, bool mark);
     void ReadPalette(CInfosDicomList& dataSet, bool mark);
 

@@ -27,7 +27,7 @@ constexpr int kWordBits = 16;
 
 struct LutDescriptor {
     size_t count = 0;  // 0 stands for 65536, or as many as there are levels.
-    size_t firstMapped = 0;
+    int64_t firstMapped = 0;
     int entryBits = 0;
 };
 
@@ -37,11 +37,25 @@ std::optional<int> FindBitsStored(const CInfosDicomList& dataSet) {
     return bits->GetValue();
 }
 
-// All zeros when the item has none.
-LutDescriptor FindDescriptor(const CElementSequence& item) {
-    const auto values = item.FindAs<CElementUSMultiple>(tags::kLutDescriptor);
-    if (!values) return {};
-    return {values->GetValue(0), values->GetValue(1), values->GetValue(2)};
+template <class Element>
+std::optional<std::array<uint16_t, 3>> FindDescriptorWords(const CElementSequence& item) {
+    const auto values = item.FindAs<Element>(tags::kLutDescriptor);
+    if (!values) return std::nullopt;
+    return std::array{static_cast<uint16_t>(values->GetValue(0)),
+                      static_cast<uint16_t>(values->GetValue(1)),
+                      static_cast<uint16_t>(values->GetValue(2))};
+}
+
+// All zeros when the item has none. The descriptor may be US or SS; only the first mapped value
+// can be signed, and is so when the image's values are. The values that the image's `offset` takes
+// into the unsigned sense take the first mapped value with them.
+LutDescriptor FindDescriptor(const CElementSequence& item, int offset) {
+    auto words = FindDescriptorWords<CElementUSMultiple>(item);
+    if (!words) words = FindDescriptorWords<CElementSSMultiple>(item);
+    if (!words) return {};
+    const auto [count, first, bits] = *words;
+    const int64_t firstMapped = offset != 0 ? int64_t{static_cast<int16_t>(first)} : first;
+    return {count, firstMapped + offset, bits};
 }
 
 // Empty when the item has no data; nothing when deferred data cannot be loaded.
@@ -74,12 +88,13 @@ void ScaleToDepth(std::span<uint16_t> entries, int bits) {
 }
 
 // Levels before the first mapped one and after the last take the nearest entry.
-std::vector<uint16_t> SpreadOverLevels(std::span<const uint16_t> entries, size_t firstMapped,
+std::vector<uint16_t> SpreadOverLevels(std::span<const uint16_t> entries, int64_t firstMapped,
                                        size_t levels) {
     std::vector<uint16_t> table(levels);
+    const auto last = static_cast<int64_t>(entries.size()) - 1;
     for (size_t level = 0; level < levels; ++level) {
-        const size_t index = std::max(level, firstMapped) - firstMapped;
-        table[level] = entries[std::min(index, entries.size() - 1)];
+        const int64_t index = static_cast<int64_t>(level) - firstMapped;
+        table[level] = entries[static_cast<size_t>(std::clamp<int64_t>(index, 0, last))];
     }
     return table;
 }
@@ -101,7 +116,9 @@ void VoiModule::ReadWindowWidth(CInfosDicomList& dataSet, bool mark) {
     const auto bits = FindBitsStored(dataSet);
     if (!bits) return Fail(ModuleStatus::BadContent);
     const int levels = Saturate<int>(std::exp2(*bits));
-    ModuleWriter{*this, kCentre}.Integer(tags::kWindowCenter, levels / 2);
+    // The middle of the stored values, which is 0 for signed ones.
+    ModuleWriter{*this, kCentre}.Integer(tags::kWindowCenter,
+                                         levels / 2 - FindSignedOffset(dataSet));
     ModuleWriter{*this, kWidth}.Integer(tags::kWindowWidth, levels);
 }
 
@@ -111,7 +128,7 @@ void VoiModule::ReadVoiTable(const CInfosDicomList& dataSet, EntryBits accepted)
     const CElementSequence* item = GetSequence(tags::kVoiLutSequence)->GetItem();
     if (!IsStorableDepth(*bits) || !item) return Fail(ModuleStatus::Unsupported);
 
-    const LutDescriptor descriptor = FindDescriptor(*item);
+    const LutDescriptor descriptor = FindDescriptor(*item, FindSignedOffset(dataSet));
     const bool storedDepthAccepted =
         accepted == EntryBits::SixteenOrStored && (*bits == 10 || *bits == 12);
     if (descriptor.entryBits != kWordBits &&
@@ -122,7 +139,9 @@ void VoiModule::ReadVoiTable(const CInfosDicomList& dataSet, EntryBits accepted)
     auto entries = LoadLutData(*item, dataSet.GetSourcePath());
     if (!entries) return Fail(ModuleStatus::ReadError);
     const size_t levels = size_t{1} << *bits;
-    const size_t levelsMapped = levels - std::min(descriptor.firstMapped, levels - 1);
+    const auto levelsMapped =
+        static_cast<size_t>(static_cast<int64_t>(levels) -
+                            std::min(descriptor.firstMapped, static_cast<int64_t>(levels) - 1));
     const size_t count = descriptor.count != 0 ? descriptor.count : levelsMapped;
     if (entries->size() < count) return Fail(ModuleStatus::Unsupported);
 

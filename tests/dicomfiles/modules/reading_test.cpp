@@ -148,6 +148,61 @@ TEST(ModuleReading, VoiLutCoversEveryLevel) {
     EXPECT_EQ(VoiTableOf(WithVoiLut(8, {2, 60000, 16}, {5, 6})), std::vector<uint16_t>(256, 5));
 }
 
+// The first mapped value of a signed image is signed, whether the descriptor says US or SS, and
+// moves with the values by 2^(bits - 1).
+TEST(ModuleReading, VoiLutOfSignedValuesStartsWhereItsFirstValueMovesTo) {
+    using Words = std::vector<uint16_t>;
+    std::vector<uint16_t> ramp(4096);
+    std::iota(ramp.begin(), ramp.end(), 0);
+    const auto startingAt = [](size_t first) {
+        Words table(4096, 30);
+        std::fill_n(table.begin(), first + 1, 10);
+        table[first + 1] = 20;
+        return table;
+    };
+    const struct {
+        int representation;
+        bool ss;
+        std::vector<int16_t> descriptor;
+        Words data, expected;
+    } cases[] = {
+        {1, false, {3, -2048, 16}, {10, 20, 30}, startingAt(0)},
+        {1, true, {3, -2048, 16}, {10, 20, 30}, startingAt(0)},
+        {1, true, {3, -1000, 16}, {10, 20, 30}, startingAt(1048)},
+        {1, true, {3, -3000, 16}, {10, 20, 30}, Words(4096, 30)},
+        {1, true, {0, -2048, 16}, ramp, ramp},
+        {0, true, {3, 1048, 16}, {10, 20, 30}, startingAt(1048)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.representation << (c.ss ? " SS " : " US ") << c.descriptor[1]);
+        CInfosDicomList dataSet = WithVoiLut(12, {}, c.data);
+        CElementSequence item = FirstItem(dataSet, kVoiLutSequence);
+        if (c.ss) {
+            Put<CElementSSMultiple>(item, kLutDescriptor, c.descriptor);
+        } else {
+            Put<CElementUSMultiple>(
+                item, kLutDescriptor,
+                std::vector<uint16_t>(c.descriptor.begin(), c.descriptor.end()));
+        }
+        Put<CElementSQ>(dataSet, kVoiLutSequence, std::vector{item});
+        Put<CElementCSMultiple>(dataSet, kPhotometricInterpretation, "MONOCHROME2");
+        PutUS(dataSet, kPixelRepresentation, c.representation);
+        EXPECT_EQ(VoiTableOf(dataSet), c.expected);
+    }
+}
+
+TEST(ModuleReading, WindowWithoutWidthSpansAllSignedLevels) {
+    CInfosDicomList dataSet;
+    PutUS(dataSet, kBitsStored, 12);
+    PutUS(dataSet, kPixelRepresentation, 1);
+    Put<CElementCSMultiple>(dataSet, kPhotometricInterpretation, "MONOCHROME1");
+    Put<CElementDSMultiple>(dataSet, kWindowCenter, "100");
+    const CCRImageModule module{dataSet, false};
+    EXPECT_EQ(module.GetDouble(kWindowCenter), 0);
+    EXPECT_EQ(module.GetDouble(kWindowWidth), 4096);
+}
+
 TEST(ModuleReading, VoiLutEntrySizesDependOnTheModality) {
     struct Case {
         int bits;

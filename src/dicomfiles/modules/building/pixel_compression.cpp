@@ -33,7 +33,7 @@ std::optional<DecodedImage> DecodeJpeg(const Path& path, const PixelLayout& layo
     const int precision = GetPrecision(layout);
     if (image || precision <= 8 || precision > 12) return image;
     image = DecodeJpeg16(path, options);
-    if (!image) return std::nullopt;
+    if (!image || layout.signedSamples) return image;
     const auto top = static_cast<uint16_t>((1 << precision) - 1);
     for (uint16_t& sample : image->pixels.As<uint16_t>()) sample = std::min(sample, top);
     return image;
@@ -43,7 +43,8 @@ CodecOptions MakeOptions(const PixelLayout& layout, int quality = kLossyQuality)
     return {.colour = layout.colour,
             .quality = quality,
             .width = layout.width,
-            .height = layout.height};
+            .height = layout.height,
+            .signedSamples = layout.signedSamples};
 }
 
 bool Encode(const Path& path, ByteSpan pixels, const PixelLayout& layout, CompressionMode mode) {

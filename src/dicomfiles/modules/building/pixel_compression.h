@@ -16,6 +16,11 @@ struct PixelLayout {
     int height = 0;
     int bits = 0;         ///< Of a grey sample. Colour always has 8.
     bool colour = false;  ///< Interleaved red, green and blue.
+    /// Grey in two's complement. Decoding gives each sample as it is stored, in the low `bits` of
+    /// its word, and does not limit it to the top level: that only means something once the reader
+    /// has taken the values into the unsigned sense. A signed JPEG 2000 stream is limited to the
+    /// signed range instead.
+    bool signedSamples = false;
 };
 
 /// Nothing when the codec fails, and for a mode that does not compress.
