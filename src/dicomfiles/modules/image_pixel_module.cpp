@@ -202,8 +202,7 @@ int FindSignedOffset(const CInfosDicomList& dataSet) {
         const auto element = dataSet.FindAs<CElementUSMultiple>(tag);
         return element ? int64_t{element->GetValue()} : 0;
     };
-    const auto* kind =
-        dynamic_cast<const TextElement*>(dataSet.FindElement(tags::kPhotometricInterpretation));
+    const auto kind = dataSet.FindAs<CElementCSMultiple>(tags::kPhotometricInterpretation);
     return SignedOffset(kind ? GetPhotometricOfText(kind->GetText()) : Photometric::Other,
                         number(tags::kPixelRepresentation), number(tags::kBitsStored));
 }

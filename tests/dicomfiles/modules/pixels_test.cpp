@@ -161,22 +161,31 @@ TEST(PixelModule, StreamOfAHigherPrecisionIsReadAndLimitedToTheDepth) {
 }
 
 // Its converter takes two's complement into the unsigned sense; only then does a limit mean
-// anything.
+// anything. A description stored with unknown VRs says the same.
 TEST(PixelModule, SignedStreamIsGivenAsStored) {
     const std::vector<uint16_t> words{0xF800, 0xFFFB, 0x0FFB, 0x0005, 0x07FF, 0x8000};
     for (const auto mode : {CompressionMode::JpegLossless, CompressionMode::Jpeg2000Lossless}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        Picture picture = Compressed(mode, 16);
-        ByteWriter stored;
-        for (const uint16_t word : words) stored.Write(word);
-        picture.pixels = stored.Release();
-        CInfosDicomList dataSet = picture.Write();
-        PutUS(dataSet, kBitsStored, 12);
-        PutUS(dataSet, kHighBit, 11);
-        PutUS(dataSet, kPixelRepresentation, 1);
-        const CImagePixelModule module{dataSet, false};
-        ASSERT_TRUE(module.WasDecoded());
-        EXPECT_TRUE(std::ranges::equal(module.GetPixelDataOW()->GetWords(), words));
+        for (const bool unknownVr : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + (unknownVr ? " UN" : ""));
+            Picture picture = Compressed(mode, 16);
+            ByteWriter stored;
+            for (const uint16_t word : words) stored.Write(word);
+            picture.pixels = stored.Release();
+            CInfosDicomList dataSet = picture.Write();
+            PutUS(dataSet, kBitsStored, 12);
+            PutUS(dataSet, kHighBit, 11);
+            if (unknownVr) {
+                Put<CElementUN>(dataSet, kPhotometricInterpretation,
+                                Bytes{'M', 'O', 'N', 'O', 'C', 'H', 'R', 'O', 'M', 'E', '2', ' '});
+                Put<CElementUN>(dataSet, kPixelRepresentation, Bytes{1, 0});
+            } else {
+                PutUS(dataSet, kPixelRepresentation, 1);
+            }
+            EXPECT_EQ(FindSignedOffset(dataSet), 2048);
+            const CImagePixelModule module{dataSet, false};
+            ASSERT_TRUE(module.WasDecoded());
+            EXPECT_TRUE(std::ranges::equal(module.GetPixelDataOW()->GetWords(), words));
+        }
     }
 }
 
