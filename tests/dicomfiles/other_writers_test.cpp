@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "dicom/dictionary.h"
 #include "dicom/item_builders.h"
 #include "dicomfiles/converters/converter_factory.h"
 #include "support/native_images.h"
@@ -356,6 +357,68 @@ TEST(OtherWriters, TeethMayBeNamedByJawSideAndKind) {
     ASSERT_EQ(read.header->teeth.size(), 2U);
     EXPECT_EQ(read.header->teeth[0].GetNumber() + read.header->teeth[1].GetNumber(), "1613");
     EXPECT_EQ(read.header->region.laterality, Laterality::Right);
+}
+
+// An item of texts, each in the VR that the dictionary gives.
+CElementSequence ItemOf(std::initializer_list<std::pair<Tag, std::string_view>> texts) {
+    CElementSequence item;
+    for (const auto& [tag, text] : texts) {
+        const auto element = MakeElement(GetDictionaryVR(tag), AttributeType::Type3, tag, {});
+        if (auto* list = dynamic_cast<TextElement*>(element.get())) {
+            list->SplitValues(text);
+        } else {
+            dynamic_cast<CElementST&>(*element).SetValue(text);
+        }
+        item.InsertSorted(*element);
+    }
+    return item;
+}
+
+TEST(OtherWriters, ContributingEquipmentIsJoinedItemByItemUpToSix) {
+    using namespace tags;
+    std::vector<CElementSequence> items{
+        ItemOf({{kManufacturerModelName, "M"}, {kContributionDescription, "D"}}),
+        ItemOf({{kManufacturerModelName, "N"},
+                {kSoftwareVersions, "1.0#2.0"},
+                {kContributionDescription, "E"}}),
+        ItemOf({{kSoftwareVersions, ""}})};
+    for (const char* model : {"4", "5", "6", "7"})
+        items.push_back(ItemOf({{kManufacturerModelName, model}}));
+    const Path path = Written(MakeNativeImage(ExtraOral));
+    MakeAnotherMakers(path);
+    DicomEditor{path}.Set<CElementSQ>(kContributingEquipmentSequence, items);
+    EXPECT_EQ(ReadNativeImage(path, ExtraOral).header->equipment.moduleVersions,
+              "M###D\\N#1.0#2.0#E\\###\\4###\\5###\\6###\\");
+}
+
+// The referenced class gives the source's type and whether it was for presentation; a plate, an
+// unknown class or an item without an instance leaves the source as it was.
+TEST(OtherWriters, SourceImageIsKnownByItsClass) {
+    const SourceImage none{"", Generic, false};
+    const struct {
+        std::string_view sopClass, uid;
+        SourceImage expected;
+    } cases[] = {
+        {"1.2.840.10008.5.1.4.1.1.1.1", "1.9", {"1.9", ExtraOral, true}},
+        {"1.2.840.10008.5.1.4.1.1.1.1.1", "1.9", {"1.9", ExtraOral, false}},
+        {"1.2.840.10008.5.1.4.1.1.1.3", "1.9", {"1.9", IntraOral, true}},
+        {"1.2.840.10008.5.1.4.1.1.1.3.1", "1.9", {"1.9", IntraOral, false}},
+        {"1.2.840.10008.5.1.4.1.1.77.1.4", "1.9", {"1.9", VisibleLight, false}},
+        {"1.2.840.10008.5.1.4.1.1.77.1.1", "1.9", {"1.9", VisibleLight, false}},
+        {"1.2.840.10008.5.1.4.1.1.7", "1.9", {"1.9", Scanned, false}},
+        {"1.2.840.10008.5.1.4.1.1.1", "1.9", none},
+        {"1.2.840.10008.5.1.4.1.1.2", "1.9", none},
+        {"1.2.840.10008.5.1.4.1.1.1.1", "", none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sopClass << " '" << c.uid << "'");
+        const Path path = Written(MakeNativeImage(ExtraOral));
+        DicomEditor{path}.Set<CElementSQ>(
+            tags::kSourceImageSequence,
+            std::vector{ItemOf({{tags::kReferencedSopClassUid, c.sopClass},
+                                {tags::kReferencedSopInstanceUid, c.uid}})});
+        EXPECT_EQ(ReadNativeImage(path, ExtraOral).header->imageGroup.sourceImage, c.expected);
+    }
 }
 
 TEST(OtherWriters, EveryColourLayoutBecomesInterleavedRgb) {
