@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dicom/elements/text_list.h"
+#include "dicomfiles/converters/converter_factory.h"
 #include "dicomfiles/modules/dicom_iod.h"
 #include "dicomfiles/modules/image_pixel_module.h"
 #include "dicomfiles/native_file_access.h"
@@ -42,15 +43,26 @@ void ChooseCompression(CHeader& header, CHeader* iconHeader, Encoding encoding) 
 
 // What the template said of its grey values, asked before the new pixel description replaces it.
 struct TemplatePixels {
-    bool monochrome1 = false;   ///< Held the other way round.
-    bool signedValues = false;  ///< In two's complement.
+    bool monochrome1 = false;  ///< Held the other way round.
+    /// Read other than as stored: signed values in the unsigned sense, or another maker's
+    /// "MONOCHROME1" values turned over.
+    bool movedValues = false;
 };
 
-TemplatePixels DescribeTemplatePixels(const CInfosDicomList& dataSet) {
-    const auto photometric = dataSet.FindAs<CElementCSMultiple>(tags::kPhotometricInterpretation);
-    return {.monochrome1 = photometric &&
-                           GetPhotometricOfText(photometric->GetText()) == Photometric::Monochrome1,
-            .signedValues = FindSignedOffset(dataSet) != 0};
+TemplatePixels DescribeTemplatePixels(CInfosDicomList& dataSet) {
+    const auto text = [&dataSet](Tag tag) {
+        const auto* element = dynamic_cast<const TextElement*>(dataSet.FindElement(tag));
+        return element ? std::string{element->GetText()} : std::string{};
+    };
+    const bool monochrome1 =
+        GetPhotometricOfText(text(tags::kPhotometricInterpretation)) == Photometric::Monochrome1;
+    const std::string classUID = text(tags::kImplementationClassUid);
+    const bool turned =
+        monochrome1 &&
+        HoldsOtherMakersValues(
+            IdentifyWriter(text(tags::kImplementationVersionName), {}, classUID).creator,
+            dataSet.FindPrivateBlock(kPrivateGroup) != kNoPrivateBlock, classUID);
+    return {.monochrome1 = monochrome1, .movedValues = turned || FindSignedOffset(dataSet) != 0};
 }
 
 // The template's elements that would contradict the new image.
@@ -60,9 +72,9 @@ std::vector<Tag> ChooseExclusions(const CHeader& header, const CImageIE& image, 
     const auto exclude = [&excluded](std::initializer_list<Tag> list) {
         excluded.insert(excluded.end(), list);
     };
-    // A signed template's values were read in the unsigned sense, while its smallest, largest and
-    // padding values stay in the signed one. A padding value of the new image's own is kept.
-    if (source.signedValues) {
+    // The template's values were read moved, while its smallest, largest and padding values stay
+    // where they were. A padding value of the new image's own is kept.
+    if (source.movedValues) {
         exclude({tags::kSmallestImagePixelValue, tags::kLargestImagePixelValue,
                  tags::kSmallestPixelValueInSeries, tags::kLargestPixelValueInSeries,
                  tags::kPixelPaddingRangeLimit});
@@ -80,10 +92,12 @@ std::vector<Tag> ChooseExclusions(const CHeader& header, const CImageIE& image, 
     const DicomModule* voi = image.dxImage.get();
     if (plate) voi = image.crImage.get();
     const bool dropsBoth = plate ? processed && plate->crFlag : !processed;
-    if (dropsBoth || (voi && voi->Has(tags::kWindowCenter))) exclude({tags::kVoiLutSequence});
-    if (dropsBoth || (voi && voi->Has(tags::kVoiLutSequence))) {
-        exclude({tags::kWindowCenter, tags::kWindowWidth});
-    }
+    const bool ownWindow = voi && voi->Has(tags::kWindowCenter);
+    const bool ownTable = voi && voi->Has(tags::kVoiLutSequence);
+    // A window or a table of the template's own was given for its values as they were stored.
+    const bool staleBoth = source.movedValues && !ownWindow && !ownTable;
+    if (dropsBoth || staleBoth || ownWindow) exclude({tags::kVoiLutSequence});
+    if (dropsBoth || staleBoth || ownTable) exclude({tags::kWindowCenter, tags::kWindowWidth});
     if (plate) return excluded;
 
     if (!processed || hasIcon) exclude({tags::kBodyPartExamined, tags::kViewPosition});

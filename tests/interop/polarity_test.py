@@ -114,6 +114,31 @@ class OtherMakersMonochrome1(FileTest):
                     self.assertGreater(expected.std(), 5)
                 self.assertEqual(self.gdcm(rewritten).tolist(), self.gdcm(source).tolist())
 
+    def test_a_rewrite_keeps_the_values_given_for_pixels_only_where_those_stay(self):
+        """Extremes, padding and a window that the new image does not write itself were given for
+        the stored values. Our rewrite holds another maker's turned values the usual way round, so
+        it leaves them out; values that the family's software wrote last are read as stored."""
+        given = {"SmallestImagePixelValue": 5, "LargestImagePixelValue": 4090,
+                 "PixelPaddingValue": 4095, "WindowCenter": 1000, "WindowWidth": 501}
+        ours = {"ImplementationClassUID": "1.3.761.4.57.50.6.13.0.0",
+                "ImplementationVersionName": "OTHERWRITER_2_"}
+        for extension, writer, kept in ((".sc", {}, False), (".cr", {}, False),
+                                        (".sc", ours, True)):
+            with self.subTest(extension, kept=kept):
+                source = self.foreign(extension, 4095 - waves(12), 12,
+                                      AcquisitionDate="20240314",
+                                      PhotometricInterpretation="MONOCHROME1", **given)
+                data = pydicom.dcmread(source)
+                data.file_meta.update(writer)
+                data.save_as(source)
+                rewritten = self.folder / f"rewritten{extension}"
+                self.assertEqual(drive("rewrite", source, rewritten, "--compression", 0)[0], 0)
+                data = pydicom.dcmread(rewritten)
+                upright = waves(12) if not kept else 4095 - waves(12)
+                self.assertEqual(data.pixel_array.tolist(), upright.tolist())
+                left = {keyword: data[keyword].value for keyword in given if keyword in data}
+                self.assertEqual(left, given if kept else {})
+
     def test_a_negative_written_again_reopens_as_the_negative_of_its_source(self):
         """Our rewrite of another maker's image keeps that maker's names, but holds its values in
         the usual sense."""

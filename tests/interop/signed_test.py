@@ -109,18 +109,23 @@ class SignedGrey(FileTest):
                 self.assertEqual(out.read_bytes(), values.tobytes())
 
     def test_a_rewrite_is_the_unsigned_twin(self):
+        # A scanned image writes no window of its own, so the template's would stay.
         extremes = {"SmallestImagePixelValue": -2048, "LargestImagePixelValue": 2047,
                     "SmallestPixelValueInSeries": -2048, "LargestPixelValueInSeries": 2047,
-                    "PixelPaddingValue": -2048}
-        signed_file, unsigned_file = self.twins(".cr", 12, signed_only=extremes)
-        self.assertEqual(pydicom.dcmread(signed_file)["SmallestImagePixelValue"].VR, "SS")
-        rewritten = self.folder / "rewritten.cr"
-        self.assertEqual(drive("rewrite", signed_file, rewritten, "--compression", 0)[0], 0)
-        data = pydicom.dcmread(rewritten)
-        self.assertEqual(data.PixelRepresentation, 0)
-        self.assertEqual(data.pixel_array.tolist(), waves(12).tolist())
-        self.assertEqual([keyword for keyword in extremes if keyword in data], [])
-        self.assertEqual(self.dcmtk(rewritten).tolist(), self.dcmtk(unsigned_file).tolist())
+                    "PixelPaddingValue": -2048, "WindowCenter": -300, "WindowWidth": 1001}
+        for extension in (".cr", ".sc"):
+            with self.subTest(extension):
+                signed_file, unsigned_file = self.twins(extension, 12, signed_only=extremes)
+                self.assertEqual(pydicom.dcmread(signed_file)["SmallestImagePixelValue"].VR, "SS")
+                rewritten = self.folder / f"rewritten{extension}"
+                self.assertEqual(
+                    drive("rewrite", signed_file, rewritten, "--compression", 0)[0], 0)
+                data = pydicom.dcmread(rewritten)
+                self.assertEqual(data.PixelRepresentation, 0)
+                self.assertEqual(data.pixel_array.tolist(), waves(12).tolist())
+                self.assertEqual([keyword for keyword in extremes if keyword in data], [])
+                self.assertEqual(self.dcmtk(rewritten).tolist(),
+                                 self.dcmtk(unsigned_file).tolist())
 
     def dcmtk(self, path):
         out = self.folder / "dcmtk.pgm"

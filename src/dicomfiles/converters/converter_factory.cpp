@@ -66,14 +66,6 @@ bool IsNewerWriter(std::string_view classUID) {
                [](int last, std::string_view part) { return ParseLeadingInt(part) <= last; });
 }
 
-// The family's class UID names the program that wrote the file last, while the version name may
-// still carry the names of the maker whose image it was.
-bool LastWrittenByTheFamily(const CDicomIOD& image) {
-    return ImageAttributes{image}
-        .meta.Text(tags::kImplementationClassUid)
-        .starts_with(kImplementationClassPrefix);
-}
-
 }  // namespace
 
 WriterIdentity IdentifyWriter(std::string_view implementation, std::string_view software,
@@ -93,6 +85,11 @@ WriterIdentity IdentifyWriter(std::string_view implementation, std::string_view 
     return writer;
 }
 
+bool HoldsOtherMakersValues(Creator creator, bool hasOurBlock, std::string_view classUID) {
+    return creator == Creator::Foreign && !hasOurBlock &&
+           !classUID.starts_with(kImplementationClassPrefix);
+}
+
 const WriterIdentity& CFichierDicomToHeaderFactory::DetectCreator(const CDicomIOD& image) {
     const ImageAttributes file{image};
     const std::string software =
@@ -109,9 +106,9 @@ std::unique_ptr<CFichierDicomToHeader> CFichierDicomToHeaderFactory::CreateConve
     // Other makers store "MONOCHROME1" values the other way round. A file that holds the family's
     // private block was made by the family's software, whichever program wrote it last; one that
     // the family's software wrote last, from whatever image, holds its values in the usual sense.
-    const bool othersValues = DetectCreator(image).creator == Creator::Foreign &&
-                              image.privateBlock == kNoPrivateBlock &&
-                              !LastWrittenByTheFamily(image);
+    const bool othersValues =
+        HoldsOtherMakersValues(DetectCreator(image).creator, image.privateBlock != kNoPrivateBlock,
+                               ImageAttributes{image}.meta.Text(tags::kImplementationClassUid));
     auto converter = writer_.useV1
                          ? std::make_unique<CFichierDicomToHeaderV1>(
                                image, templateHeader,

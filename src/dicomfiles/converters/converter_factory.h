@@ -25,6 +25,11 @@ struct WriterIdentity {
 WriterIdentity IdentifyWriter(std::string_view implementation, std::string_view software,
                               std::string_view classUID);
 
+/// Whether a file's "MONOCHROME1" values stand the other way round, as other makers store them:
+/// another maker wrote it, it holds no private block of the family's, and the family's software,
+/// whose class UID names the program that wrote a file last, did not write it since.
+bool HoldsOtherMakersValues(Creator creator, bool hasOurBlock, std::string_view classUID);
+
 /// Chooses the converter that understands a file's writer.
 class CFichierDicomToHeaderFactory {
 public:
