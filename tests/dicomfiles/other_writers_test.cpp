@@ -184,10 +184,19 @@ TEST(OtherWriters, WindowAndVoiTableOfAnotherMakersMonochrome1FollowItsValues) {
     DicomEditor{path}
         .Text(tags::kPhotometricInterpretation, "MONOCHROME1")
         .Remove(tags::kVoiLutSequence)
-        .Text(tags::kWindowCenter, "1000.5")
         .Text(tags::kWindowWidth, "500");
-    EXPECT_EQ(ReadNativeImage(path, CR).As<CHeaderDX>().lut.GetParameters(),
-              CInfosLUTGray(3095, 500, 4096, false).GetParameters());
+    // The LUT keeps a centre to 1/16 of the levels, so each case lies next to a step that the
+    // mirror 4095 - c, or 4096 less the truncated centre, would cross.
+    const struct {
+        std::string_view centre;
+        int mirrored;
+    } windows[] = {{"2000", 2096}, {"1999.5", 2096}, {"2000.5", 2095}};
+    for (const auto& [centre, mirrored] : windows) {
+        DicomEditor{path}.Text(tags::kWindowCenter, centre);
+        EXPECT_EQ(ReadNativeImage(path, CR).As<CHeaderDX>().lut.GetParameters(),
+                  CInfosLUTGray(mirrored, 500, 4096, false).GetParameters())
+            << centre;
+    }
 
     std::vector<uint16_t> halves(4096);
     for (size_t v = 0; v < halves.size(); ++v) halves[v] = static_cast<uint16_t>(v / 2);
