@@ -11,6 +11,14 @@ listed_packages() {
         "$root/packaging/debian-packages.txt"
 }
 
+# may_use_sudo: whether sudo lets this user run apt-get. It asks for the password only where a
+# terminal can show the prompt; without one, a sudo that wants a password refuses.
+may_use_sudo() {
+    sudo -n -l apt-get >/dev/null 2>&1 && return 0
+    { : </dev/tty; } 2>/dev/null || return 1
+    sudo -l apt-get >/dev/null
+}
+
 # install_packages SECTION...: installs the packages of these sections that are missing.
 install_packages() {
     command -v dpkg-query >/dev/null ||
@@ -28,6 +36,8 @@ install_packages() {
     echo "Installing: ${missing[*]}"
     if ((EUID != 0)); then
         command -v sudo >/dev/null || fail "installing needs root, and there is no sudo"
+        may_use_sudo || fail "installing needs root, and sudo refused;" \
+            "an administrator can install: ${missing[*]}"
         as_root=(sudo)
     fi
     "${as_root[@]}" apt-get update || fail "could not fetch Debian's package lists"
