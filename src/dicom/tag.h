@@ -95,6 +95,7 @@ inline constexpr Tag kSecondaryCaptureDeviceManufacturerModelName{0x0018, 0x1018
 inline constexpr Tag kSecondaryCaptureDeviceSoftwareVersions{0x0018, 0x1019};
 inline constexpr Tag kSoftwareVersions{0x0018, 0x1020};
 inline constexpr Tag kSpatialResolution{0x0018, 0x1050};
+inline constexpr Tag kFrameTimeVector{0x0018, 0x1065};
 inline constexpr Tag kExposureTime{0x0018, 0x1150};
 inline constexpr Tag kImageAndFluoroscopyAreaDoseProduct{0x0018, 0x115E};
 inline constexpr Tag kImagerPixelSpacing{0x0018, 0x1164};
@@ -127,6 +128,8 @@ inline constexpr Tag kImageComments{0x0020, 0x4000};
 inline constexpr Tag kSamplesPerPixel{0x0028, 0x0002};
 inline constexpr Tag kPhotometricInterpretation{0x0028, 0x0004};
 inline constexpr Tag kPlanarConfiguration{0x0028, 0x0006};
+inline constexpr Tag kNumberOfFrames{0x0028, 0x0008};
+inline constexpr Tag kFrameIncrementPointer{0x0028, 0x0009};
 inline constexpr Tag kRows{0x0028, 0x0010};
 inline constexpr Tag kColumns{0x0028, 0x0011};
 inline constexpr Tag kPixelSpacing{0x0028, 0x0030};

@@ -72,6 +72,8 @@ std::vector<Tag> ChooseExclusions(const CHeader& header, const CImageIE& image, 
     const auto exclude = [&excluded](std::initializer_list<Tag> list) {
         excluded.insert(excluded.end(), list);
     };
+    // Only the first frame of a template was read, and every type is written as one frame.
+    exclude({tags::kNumberOfFrames, tags::kFrameIncrementPointer, tags::kFrameTimeVector});
     // The template's values were read moved, while its smallest, largest and padding values stay
     // where they were. A padding value of the new image's own is kept.
     if (source.movedValues) {

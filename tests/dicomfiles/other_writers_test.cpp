@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 
 #include "dicom/dictionary.h"
 #include "dicom/item_builders.h"
 #include "dicomfiles/converters/converter_factory.h"
+#include "platform/file.h"
 #include "support/native_images.h"
 #include "support/sandbox.h"
 
@@ -341,6 +343,69 @@ TEST(OtherWriters, RewriteKeepsTheTemplatesShapeUnlessItsValuesWereTurned) {
             ReadDataSet(read.GetPath()).FindAs<CElementCSMultiple>(tags::kPresentationLutShape);
         EXPECT_EQ(shape ? shape->GetText() : "", c.expectedShape)
             << static_cast<int>(c.type) << ' ' << c.photometric;
+    }
+}
+
+// The first frame is read, and the rewrite holds it alone: without the count of frames and the
+// values that are one a frame, which would claim pixels that the file does not hold.
+TEST(OtherWriters, RewriteOfAMultiFrameImageIsItsFirstFrameAlone) {
+    using enum CompressionMode;
+    const struct {
+        ImageType type;
+        int bits, samples, frames;
+        CompressionMode mode;
+    } cases[] = {
+        {ExtraOral, 12, 1, 2, None},
+        {Scanned, 8, 1, 3, None},
+        {VisibleLight, 8, 3, 3, None},
+        {CR, 12, 1, 3, JpegLossless},
+        {CRIntraOral, 12, 1, 2, Jpeg2000Lossless},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << ", " << c.frames
+                                        << " frames, mode " << static_cast<int>(c.mode));
+        NativeImage image = MakeNativeImage(c.type, c.bits, c.samples, 3, 2);
+        const Bytes first = image.pixels;
+        Bytes all = first;
+        for (int frame = 1; frame < c.frames; ++frame)
+            all.insert(all.end(), first.rbegin(), first.rend());
+        const Path path = Written(std::move(image));
+        MakeAnotherMakers(path);
+        {
+            DicomEditor editor{path};
+            editor.Text(tags::kNumberOfFrames, std::to_string(c.frames))
+                .Set<CElementATMultiple>(tags::kFrameIncrementPointer, tags::kFrameTimeVector)
+                .Text(tags::kFrameTimeVector, c.frames == 2 ? "0\\40" : "0\\40\\40");
+            if (c.bits == 8) {
+                editor.Set<CElementOB>(tags::kPixelData, all);
+            } else {
+                std::vector<uint16_t> words(all.size() / 2);
+                std::memcpy(words.data(), all.data(), all.size());
+                editor.Set<CElementOW>(tags::kPixelData, words);
+            }
+        }
+        const auto source = ReadWholeFile(path);
+        NativeImage read = ReadNativeImage(path, c.type);
+        ASSERT_EQ(read.status, NativeStatus::Ok);
+        EXPECT_EQ(read.pixels, first);
+        read.header->fullPath = TestFolder() / ("rewritten" + path.extension().string());
+        read.header->imageInfo.SetCompression(c.mode, {});
+        ASSERT_EQ(read.Write(), NativeStatus::Ok);
+        EXPECT_EQ(ReadWholeFile(path), source);
+
+        const CInfosDicomList written = ReadDataSet(read.GetPath());
+        for (const Tag tag :
+             {tags::kNumberOfFrames, tags::kFrameIncrementPointer, tags::kFrameTimeVector}) {
+            EXPECT_EQ(written.FindElement(tag), nullptr)
+                << std::hex << tag.group << ',' << tag.element;
+        }
+        if (c.mode == None) {
+            const auto* pixels =
+                dynamic_cast<const BinaryElement*>(written.FindElement(tags::kPixelData));
+            ASSERT_NE(pixels, nullptr);
+            EXPECT_EQ(Bytes(pixels->GetBytes().begin(), pixels->GetBytes().end()), first);
+        }
+        EXPECT_EQ(ReadNativeImage(read.GetPath(), c.type).pixels, first);
     }
 }
 
