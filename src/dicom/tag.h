@@ -160,6 +160,7 @@ inline constexpr Tag kGreenPaletteColorLookupTableData{0x0028, 0x1202};
 inline constexpr Tag kBluePaletteColorLookupTableData{0x0028, 0x1203};
 inline constexpr Tag kLossyImageCompression{0x0028, 0x2110};
 inline constexpr Tag kLossyImageCompressionRatio{0x0028, 0x2112};
+inline constexpr Tag kModalityLutSequence{0x0028, 0x3000};
 inline constexpr Tag kLutDescriptor{0x0028, 0x3002};
 inline constexpr Tag kLutData{0x0028, 0x3006};
 inline constexpr Tag kVoiLutSequence{0x0028, 0x3010};

@@ -1,7 +1,10 @@
 // Writing a native image on top of the elements of its template file.
 
+#include <array>
+#include <tuple>
 #include <vector>
 
+#include "dicom/elements/element_factory.h"
 #include "dicom/elements/text_list.h"
 #include "dicomfiles/converters/converter_factory.h"
 #include "dicomfiles/modules/dicom_iod.h"
@@ -47,6 +50,8 @@ struct TemplatePixels {
     /// Read other than as stored: signed values in the unsigned sense, or another maker's
     /// "MONOCHROME1" values turned over.
     bool movedValues = false;
+    /// Its window and VOI LUT were given for values rescaled other than by the identity.
+    bool rescaled = false;
 };
 
 TemplatePixels DescribeTemplatePixels(CInfosDicomList& dataSet) {
@@ -62,7 +67,29 @@ TemplatePixels DescribeTemplatePixels(CInfosDicomList& dataSet) {
         HoldsOtherMakersValues(
             IdentifyWriter(text(tags::kImplementationVersionName), {}, classUID).creator,
             dataSet.FindPrivateBlock(kPrivateGroup) != kNoPrivateBlock, classUID);
-    return {.monochrome1 = monochrome1, .movedValues = turned || FindSignedOffset(dataSet) != 0};
+    const auto number = [&dataSet](Tag tag, double absent) {
+        const auto element = dataSet.FindAs<CElementDSMultiple>(tag);
+        return element && element->GetValueCount() != 0 ? element->GetDouble() : absent;
+    };
+    return {
+        .monochrome1 = monochrome1,
+        .movedValues = turned || FindSignedOffset(dataSet) != 0,
+        .rescaled = number(tags::kRescaleSlope, 1) != 1 || number(tags::kRescaleIntercept, 0) != 0};
+}
+
+// A rewritten plate holds its values as they are stored, and any VOI LUT of its own is given for
+// them.
+void StateIdentityRescale(CInfosDicomList& dataSet) {
+    constexpr std::array kIdentity{std::tuple{tags::kRescaleIntercept, Vr::DS, "0"},
+                                   std::tuple{tags::kRescaleSlope, Vr::DS, "1"},
+                                   std::tuple{tags::kRescaleType, Vr::LO, "US"}};
+    for (const auto& [tag, vr, text] : kIdentity) {
+        auto element = MakeElement(vr, AttributeType::Type1, tag, dataSet.GetEncoding());
+        if (auto* texts = dynamic_cast<TextElement*>(element.get())) {
+            texts->SetValue(text);
+            dataSet.InsertSorted(*texts);
+        }
+    }
 }
 
 // The template's elements that would contradict the new image.
@@ -96,8 +123,10 @@ std::vector<Tag> ChooseExclusions(const CHeader& header, const CImageIE& image, 
     const bool dropsBoth = plate ? processed && plate->crFlag : !processed;
     const bool ownWindow = voi && voi->Has(tags::kWindowCenter);
     const bool ownTable = voi && voi->Has(tags::kVoiLutSequence);
-    // A window or a table of the template's own was given for its values as they were stored.
-    const bool staleBoth = source.movedValues && !ownWindow && !ownTable;
+    // A window or a table of the template's own was given for its values as they were stored, or
+    // as a plate's rescale, which the rewrite drops, gave them.
+    const bool staleBoth =
+        (source.movedValues || (plate && source.rescaled)) && !ownWindow && !ownTable;
     if (dropsBoth || staleBoth || ownWindow) exclude({tags::kVoiLutSequence});
     if (dropsBoth || staleBoth || ownTable) exclude({tags::kWindowCenter, tags::kWindowWidth});
     if (plate) return excluded;
@@ -140,6 +169,7 @@ NativeStatus WriteImage(CHeader& header, std::span<uint8_t> pixels, Icon icon) {
     const CDicomIOD image{header, pixels, icon, block, dataSet.GetEncoding()};
     if (!image.IsOk()) return NativeStatus::BadHeader;
     image.AppendTo(dataSet);
+    if (IsCR(header.imageType) && source.rescaled) StateIdentityRescale(dataSet);
 
     std::optional<Tag> droppedBlock;
     if (header.filter.filtered) droppedBlock = Tag{kPrivateGroup, block};

@@ -289,6 +289,85 @@ TEST(OtherWriters, WindowAndPaddingOfSignedValuesMoveWithThem) {
     }
 }
 
+// A plate's window (c, w) is given for the rescaled values s * v + b: over the stored values it is
+// centre (c - b - 0.5) / s + 0.5 and width (w - 1) / s + 1, which then move as the values are read,
+// and are truncated last. At 8 bits the grey LUT tells centres 1 apart, and widths at odd steps.
+// The family's own plates show their private curve whatever they say.
+TEST(OtherWriters, WindowOfARescaledPlateIsTakenToTheStoredValues) {
+    const struct {
+        std::string_view slope, intercept, centre, width;
+        bool signedValues, monochrome1;
+        int expectedCentre, expectedWidth;
+    } cases[] = {
+        // 24.9 * 4 + 0.5 = 100.1, and 29.5 * 4 + 1
+        {"0.25", "10", "35.4", "30.5", false, false, 100, 119},
+        // -56.5 / 2 + 0.5 = -27.75, + 128 = 100.25, mirrored to 256 - 100.25 = 155.75
+        {"2", "1000", "944", "101", true, true, 155, 51},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.slope << " * v + " << c.intercept);
+        const Path path = Written(MakeNativeImage(CR, 8));
+        DicomEditor{path}
+            .Number(tags::kPixelRepresentation, c.signedValues ? 1 : 0)
+            .Text(tags::kPhotometricInterpretation, c.monochrome1 ? "MONOCHROME1" : "MONOCHROME2")
+            .Remove(tags::kVoiLutSequence)
+            .Text(tags::kWindowCenter, c.centre)
+            .Text(tags::kWindowWidth, c.width)
+            .Text(tags::kRescaleSlope, c.slope)
+            .Text(tags::kRescaleIntercept, c.intercept);
+        const CInfosLUTGray ours = ReadNativeImage(path, CR).As<CHeaderDX>().lut;
+        MakeAnotherMakers(path);
+        EXPECT_EQ(ReadNativeImage(path, CR).As<CHeaderDX>().lut.GetParameters(),
+                  CInfosLUTGray(c.expectedCentre, c.expectedWidth, 256, false).GetParameters());
+
+        const Path plain = Written(MakeNativeImage(CR, 8));
+        EXPECT_EQ(ours.GetParameters(),
+                  ReadNativeImage(plain, CR).As<CHeaderDX>().lut.GetParameters());
+    }
+}
+
+// A rewrite holds the values as stored, and a table of its own for them; a window or a table of
+// the template, given for its rescale, would be wrong under the identity.
+TEST(OtherWriters, RewriteOfARescaledPlateStatesTheIdentity) {
+    const auto rescale = [](const CInfosDicomList& dataSet) {
+        std::string texts;
+        for (const Tag tag : {tags::kRescaleIntercept, tags::kRescaleSlope, tags::kRescaleType,
+                              tags::kWindowCenter, tags::kVoiLutSequence}) {
+            const auto* element = dynamic_cast<const TextElement*>(dataSet.FindElement(tag));
+            texts += element                    ? std::string{element->GetText()} + ' '
+                     : dataSet.FindElement(tag) ? "table "
+                                                : "- ";
+        }
+        return texts;
+    };
+    const struct {
+        bool foreign, crFlag;
+        std::string_view slope, expected;
+    } cases[] = {
+        {true, false, "2", "0 1 US - table "},
+        {false, true, "2", "0 1 US - - "},
+        {true, false, "1", "0 1 OD - table "},
+        {false, true, "1", "0 1 OD 1000 - "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.foreign ? "theirs " : "ours ") << c.slope);
+        const Path path = Written(MakeNativeImage(CR));
+        DicomEditor{path}
+            .Remove(tags::kVoiLutSequence)
+            .Text(tags::kWindowCenter, "1000")
+            .Text(tags::kWindowWidth, "500")
+            .Text(tags::kRescaleSlope, c.slope)
+            .Text(tags::kRescaleIntercept, "0")
+            .Text(tags::kRescaleType, "OD");
+        if (c.foreign) MakeAnotherMakers(path);
+        NativeImage read = ReadNativeImage(path, CR);
+        read.As<CHeaderCR>().crFlag = c.crFlag;
+        read.header->fullPath = TestFolder() / "rewritten.cr";
+        ASSERT_EQ(read.Write(), NativeStatus::Ok);
+        EXPECT_EQ(rescale(ReadDataSet(read.GetPath())), c.expected);
+    }
+}
+
 // The external tool inverts the values of a plate whose trailing number says "MONOCHROME1".
 TEST(OtherWriters, PlateOfAnotherMakerIsInvertedOnlyOnce) {
     const Path path = Written(MakeNativeImage(CRIntraOral));

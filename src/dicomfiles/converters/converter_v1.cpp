@@ -212,7 +212,7 @@ void CFichierDicomToHeaderV1::FillGrayLUT() {
             lut = ReadLutParameters(module);
             // A file "FOR PROCESSING" without private elements comes this way too.
             if (!module.Has(PrivateElement::Inverted)) lut.SetInverted(inverted);
-        } else if (const auto window = ReadWindow(module, sense, inverted)) {
+        } else if (const auto window = ReadWindow(module, sense, inverted, file.rescale)) {
             lut = *window;
         } else if (invertedValues) {
             lut = MakeTableLut(MirrorTable(file.voiTable, file.bitsStored), false);

@@ -118,7 +118,10 @@ ImageAttributes::ImageAttributes(const CDicomIOD& object)
                                 pixel.Integer(tags::kPixelRepresentation).value_or(0), bitsStored);
     pixelModule = entity.imagePixel.get();
     if (entity.dxImage) voiTable = entity.dxImage->GetVoiTable();
-    if (entity.crImage) voiTable = entity.crImage->GetVoiTable();
+    if (entity.crImage) {
+        voiTable = entity.crImage->GetVoiTable();
+        rescale = entity.crImage->GetRescale();
+    }
 }
 
 }  // namespace odentra

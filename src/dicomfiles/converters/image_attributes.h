@@ -10,6 +10,7 @@
 
 #include "dicom/elements.h"
 #include "dicomfiles/modules/dicom_iod.h"
+#include "dicomfiles/modules/voi_module.h"
 #include "header/metadata/pixel_size.h"
 
 namespace odentra {
@@ -97,7 +98,8 @@ struct ImageAttributes {
     /// What the main image's values, and the values that refer to them, move by into the unsigned
     /// sense (see `SignedOffset`).
     int signedOffset = 0;
-    std::span<const uint16_t> voiTable;
+    std::span<const uint16_t> voiTable;  ///< Indexed by the stored values.
+    Rescale rescale;                     ///< For whose output the window is given.
     const CImagePixelModule* pixelModule = nullptr;
 
     Attributes meta, sopCommon, patient, study, series, crSeries, equipment, scEquipment;

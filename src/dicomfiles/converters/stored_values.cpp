@@ -32,13 +32,16 @@ CInfosLUTGray ReadLutParameters(const Attributes& module) {
 }
 
 std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, StoredSense sense,
-                                        bool invertedLut) {
-    auto centre = module.Number(tags::kWindowCenter);
-    const auto width = module.Integer(tags::kWindowWidth);
-    if (!centre || !width) return std::nullopt;
-    *centre += sense.offset;
-    if (sense.inverted) *centre = LevelCount(sense.bits) - *centre;
-    return CInfosLUTGray(Saturate<int>(*centre), *width, LevelCount(sense.bits), invertedLut);
+                                        bool invertedLut, Rescale rescale) {
+    const auto given = module.Number(tags::kWindowCenter);
+    const auto givenWidth = module.Number(tags::kWindowWidth);
+    if (!given || !givenWidth) return std::nullopt;
+    double centre = (*given - rescale.intercept - 0.5) / rescale.slope + 0.5;
+    const double width = (*givenWidth - 1) / rescale.slope + 1;
+    centre += sense.offset;
+    if (sense.inverted) centre = LevelCount(sense.bits) - centre;
+    return CInfosLUTGray(Saturate<int>(centre), Saturate<int>(width), LevelCount(sense.bits),
+                         invertedLut);
 }
 
 int ReadStoredValue(int64_t value, StoredSense sense) {

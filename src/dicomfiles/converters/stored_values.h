@@ -33,11 +33,12 @@ struct StoredSense {
     bool inverted = false;
 };
 
-/// Nothing unless the module has a centre and a width. The centre c moves by the offset; for
-/// inverted values it then moves to 2^bits - c, as a window is symmetric about c - 0.5. The width
-/// stays.
+/// Nothing unless the module has a centre c and a width w. A window given for the output of a
+/// rescale s * v + b is first taken to the stored values, as centre (c - b - 0.5) / s + 0.5 and
+/// width (w - 1) / s + 1. The centre then moves by the offset; for inverted values it then moves to
+/// 2^bits - c, as a window is symmetric about c - 0.5. Both are truncated last.
 std::optional<CInfosLUTGray> ReadWindow(const Attributes& module, StoredSense sense,
-                                        bool invertedLut);
+                                        bool invertedLut, Rescale rescale = {});
 /// A value of the image's depth, such as the padding value, read as its pixels are.
 int ReadStoredValue(int64_t value, StoredSense sense);
 /// The table T of a VOI LUT for values read as x = top - v: T'(x) = top - T(top - x), with

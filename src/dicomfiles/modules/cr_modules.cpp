@@ -27,6 +27,11 @@ constexpr auto kImage = std::to_array<Attribute>({
     {tags::kImagerPixelSpacing, Vr::DS, Type3, IfNotEmpty},
 });
 
+constexpr auto kRescale = std::to_array<Attribute>({
+    {tags::kRescaleIntercept, Vr::DS, Type1, IfNotEmpty},
+    {tags::kRescaleSlope, Vr::DS, Type1, IfNotEmpty},
+});
+
 constexpr auto kPrivateDetector = std::to_array<Attribute>({
     {PrivateElement::DetectorManufacturer, Vr::LO, Type2, IfNotEmpty},
     {PrivateElement::DetectorModel, Vr::LO, Type2, IfNotEmpty},
@@ -97,9 +102,24 @@ CCRSeriesModule::CCRSeriesModule(const CHeader& header, bool implicitVr) : Dicom
     out.OptionalText(tags::kPlateType, ChoosePlateType(header, bodyPart));
 }
 
-CCRImageModule::CCRImageModule(CInfosDicomList& dataSet, bool mark) {
-    ReadWindowOrVoiLut(dataSet, mark, EntryBits::SixteenOrStored);
+CCRImageModule::CCRImageModule(CInfosDicomList& dataSet, bool mark)
+    : CCRImageModule{dataSet, mark, /*forPresentation=*/true} {}
+
+CCRImageModule::CCRImageModule(CInfosDicomList& dataSet, bool mark, bool forPresentation) {
+    const Rescale rescale = forPresentation ? ReadRescale(dataSet, mark) : Rescale{};
+    ReadWindowOrVoiLut(dataSet, mark, EntryBits::SixteenOrStored, rescale);
     Read(kImage, dataSet, mark);
+}
+
+Rescale CCRImageModule::ReadRescale(CInfosDicomList& dataSet, bool mark) {
+    Read(kRescale, dataSet, mark);
+    const Rescale rescale{.slope = GetDouble(tags::kRescaleSlope).value_or(1),
+                          .intercept = GetDouble(tags::kRescaleIntercept).value_or(0)};
+    // Only a rising line can be taken back to the stored values.
+    if (rescale.slope <= 0 || dataSet.FindElement(tags::kModalityLutSequence)) {
+        Fail(ModuleStatus::Unsupported);
+    }
+    return rescale;
 }
 
 CCRImageModule::CCRImageModule(const CHeader& header, bool implicitVr) : VoiModule{implicitVr} {
@@ -122,7 +142,7 @@ CCRImageModule::CCRImageModule(const CHeader& header, bool implicitVr) : VoiModu
 
 CCRImageModuleBelvix::CCRImageModuleBelvix(CInfosDicomList& dataSet, uint16_t privateBlock,
                                            bool mark)
-    : CCRImageModule{dataSet, mark} {
+    : CCRImageModule{dataSet, mark, /*forPresentation=*/false} {
     SetPrivateBlock(privateBlock);
     Read(RawRadiographAttributes(), dataSet, mark);
     Read(kPrivateDetector, dataSet, mark);

@@ -20,11 +20,21 @@ public:
     CCRSeriesModule(const CHeader& header, bool implicitVr);
 };
 
-/// Window or VOI LUT, region, teeth and pixel size. No window is ever written.
+/// Window or VOI LUT, region, teeth and pixel size. No window is ever written. Read for
+/// presentation, the window and the table are given for the rescaled values; a falling or flat
+/// rescale, or a Modality LUT, is refused.
 class CCRImageModule : public VoiModule {
 public:
     CCRImageModule(CInfosDicomList& dataSet, bool mark);
     CCRImageModule(const CHeader& header, bool implicitVr);
+
+protected:
+    /// The family's own plates are shown through their private elements, whatever their window,
+    /// table and rescale say.
+    CCRImageModule(CInfosDicomList& dataSet, bool mark, bool forPresentation);
+
+private:
+    Rescale ReadRescale(CInfosDicomList& dataSet, bool mark);
 };
 
 /// Adds what `CDXImageModuleBelvix` adds, and the detector and the rotation.

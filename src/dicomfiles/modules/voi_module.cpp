@@ -46,17 +46,28 @@ std::optional<std::array<uint16_t, 3>> FindDescriptorWords(const CElementSequenc
                       static_cast<uint16_t>(values->GetValue(2))};
 }
 
-// All zeros when the item has none. The descriptor may be US or SS; only the first mapped value
-// can be signed, and is so when the image's values are. The values that the image's `offset` takes
-// into the unsigned sense take the first mapped value with them.
-LutDescriptor FindDescriptor(const CElementSequence& item, int offset) {
+// All zeros when the item has none. The descriptor may be US or SS, whichever it says; only the
+// first mapped value can be signed, and is so when the rescale of the lowest stored value is
+// negative.
+LutDescriptor FindDescriptor(const CElementSequence& item, bool signedInput) {
     auto words = FindDescriptorWords<CElementUSMultiple>(item);
     if (!words) words = FindDescriptorWords<CElementSSMultiple>(item);
     if (!words) return {};
     const auto [count, first, bits] = *words;
-    const int64_t firstMapped = offset != 0 ? int64_t{static_cast<int16_t>(first)} : first;
-    return {count, firstMapped + offset, bits};
+    return {count, signedInput ? int64_t{static_cast<int16_t>(first)} : first, bits};
 }
+
+// The levels run over the stored values in the unsigned sense, level - offset being the value as
+// stored. A level's entry is the one at its rescaled value without the fraction.
+struct LevelInputs {
+    Rescale rescale;
+    int offset = 0;
+
+    double At(size_t level) const {
+        const double stored = static_cast<double>(level) - offset;
+        return std::trunc(rescale.slope * stored + rescale.intercept);
+    }
+};
 
 // Empty when the item has no data; nothing when deferred data cannot be loaded.
 std::optional<std::vector<uint16_t>> LoadLutData(const CElementSequence& item, const Path& source) {
@@ -87,21 +98,23 @@ void ScaleToDepth(std::span<uint16_t> entries, int bits) {
     for (uint16_t& entry : entries) entry >>= kWordBits - bits;
 }
 
-// Levels before the first mapped one and after the last take the nearest entry.
+// Inputs before the first mapped one and after the last take the nearest entry.
 std::vector<uint16_t> SpreadOverLevels(std::span<const uint16_t> entries, int64_t firstMapped,
-                                       size_t levels) {
+                                       LevelInputs inputs, size_t levels) {
     std::vector<uint16_t> table(levels);
-    const auto last = static_cast<int64_t>(entries.size()) - 1;
+    const auto last = static_cast<double>(entries.size() - 1);
     for (size_t level = 0; level < levels; ++level) {
-        const int64_t index = static_cast<int64_t>(level) - firstMapped;
-        table[level] = entries[static_cast<size_t>(std::clamp<int64_t>(index, 0, last))];
+        const double index = inputs.At(level) - static_cast<double>(firstMapped);
+        table[level] = entries[static_cast<size_t>(std::clamp(index, 0.0, last))];
     }
     return table;
 }
 
 }  // namespace
 
-void VoiModule::ReadWindowOrVoiLut(CInfosDicomList& dataSet, bool mark, EntryBits accepted) {
+void VoiModule::ReadWindowOrVoiLut(CInfosDicomList& dataSet, bool mark, EntryBits accepted,
+                                   Rescale rescale) {
+    rescale_ = rescale;
     Read(kCentre, dataSet, mark);
     if (Has(tags::kWindowCenter)) return ReadWindowWidth(dataSet, mark);
     Read(kVoiLut, dataSet, mark);
@@ -120,6 +133,7 @@ void VoiModule::ReadWindowWidth(CInfosDicomList& dataSet, bool mark) {
     ModuleWriter{*this, kCentre}.Integer(tags::kWindowCenter,
                                          levels / 2 - FindSignedOffset(dataSet));
     ModuleWriter{*this, kWidth}.Integer(tags::kWindowWidth, levels);
+    rescale_ = {};
 }
 
 void VoiModule::ReadVoiTable(const CInfosDicomList& dataSet, EntryBits accepted) {
@@ -128,7 +142,8 @@ void VoiModule::ReadVoiTable(const CInfosDicomList& dataSet, EntryBits accepted)
     const CElementSequence* item = GetSequence(tags::kVoiLutSequence)->GetItem();
     if (!IsStorableDepth(*bits) || !item) return Fail(ModuleStatus::Unsupported);
 
-    const LutDescriptor descriptor = FindDescriptor(*item, FindSignedOffset(dataSet));
+    const LevelInputs inputs{rescale_, FindSignedOffset(dataSet)};
+    const LutDescriptor descriptor = FindDescriptor(*item, inputs.At(0) < 0);
     const bool storedDepthAccepted =
         accepted == EntryBits::SixteenOrStored && (*bits == 10 || *bits == 12);
     if (descriptor.entryBits != kWordBits &&
@@ -139,16 +154,16 @@ void VoiModule::ReadVoiTable(const CInfosDicomList& dataSet, EntryBits accepted)
     auto entries = LoadLutData(*item, dataSet.GetSourcePath());
     if (!entries) return Fail(ModuleStatus::ReadError);
     const size_t levels = size_t{1} << *bits;
-    const auto levelsMapped =
-        static_cast<size_t>(static_cast<int64_t>(levels) -
-                            std::min(descriptor.firstMapped, static_cast<int64_t>(levels) - 1));
-    const size_t count = descriptor.count != 0 ? descriptor.count : levelsMapped;
+    // From the first mapped input to the highest one, or just one.
+    const double highest = inputs.At(levels - 1) - static_cast<double>(descriptor.firstMapped);
+    const auto inputsMapped = static_cast<size_t>(std::clamp(highest, 0.0, 0x1p32)) + 1;
+    const size_t count = descriptor.count != 0 ? descriptor.count : inputsMapped;
     if (entries->size() < count) return Fail(ModuleStatus::Unsupported);
 
     // With the count 0, entries beyond the image's levels still tell how many bits they use.
     if (descriptor.count != 0) entries->resize(count);
     ScaleToDepth(*entries, *bits);
-    voiTable_ = SpreadOverLevels(*entries, descriptor.firstMapped, levels);
+    voiTable_ = SpreadOverLevels(*entries, descriptor.firstMapped, inputs, levels);
 }
 
 void VoiModule::WriteWindow(const CInfosLUTGray& lut, int bits) {

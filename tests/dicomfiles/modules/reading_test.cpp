@@ -203,6 +203,72 @@ TEST(ModuleReading, WindowWithoutWidthSpansAllSignedLevels) {
     EXPECT_EQ(module.GetDouble(kWindowWidth), 4096);
 }
 
+// Level v of a plate takes the entry at trunc(s * v + b) - m, the fraction of the rescale dropped
+// toward zero. The first mapped value m is signed, whatever the descriptor's VR, when the rescale
+// of the lowest stored value is negative.
+TEST(ModuleReading, VoiLutOfARescaledPlateIsIndexedByTheStoredValues) {
+    const struct {
+        int representation;
+        std::string_view slope, intercept;
+        uint16_t firstMapped;
+        std::vector<std::pair<size_t, uint16_t>> levels;  // level, entry
+    } cases[] = {
+        // 2v + 10 - 20: 0 up to v = 5, then 2, 4 and beyond
+        {0, "2", "10", 20, {{0, 1}, {5, 1}, {6, 3}, {7, 5}, {8, 5}}},
+        // 0.5v - 100.5 - (-100): trunc(-0.5) = 0 at v = 0 and 1, 1 at v = 2, 2 at v = 4
+        {0, "0.5", "-100.5", 65436, {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 3}, {6, 4}}},
+        // Signed values v = level - 128 over 40000 and up: m stays 40000, v = 0 is entry 0
+        {1, "1", "40000", 40000, {{0, 1}, {128, 1}, {130, 3}, {255, 5}}},
+        // Without a rescale as before: level v at entry v - m
+        {0, "", "", 20, {{20, 1}, {22, 3}, {24, 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.slope << " * v + " << c.intercept);
+        CInfosDicomList dataSet = WithVoiLut(8, {5, c.firstMapped, 16}, {1, 2, 3, 4, 5});
+        Put<CElementCSMultiple>(dataSet, kPhotometricInterpretation, "MONOCHROME2");
+        PutUS(dataSet, kPixelRepresentation, c.representation);
+        if (!c.slope.empty()) {
+            Put<CElementDSMultiple>(dataSet, kRescaleSlope, c.slope);
+            Put<CElementDSMultiple>(dataSet, kRescaleIntercept, c.intercept);
+        }
+        const CCRImageModule module{dataSet, false};
+        ASSERT_EQ(module.GetStatus(), Ok);
+        ASSERT_EQ(module.GetVoiTable().size(), 256u);
+        for (const auto& [level, entry] : c.levels) {
+            EXPECT_EQ(module.GetVoiTable()[level], entry) << "level " << level;
+        }
+    }
+
+    // A centre without a width still spans every stored level.
+    CInfosDicomList centreOnly;
+    PutUS(centreOnly, kBitsStored, 12);
+    Put<CElementDSMultiple>(centreOnly, kWindowCenter, "100");
+    Put<CElementDSMultiple>(centreOnly, kRescaleSlope, "2");
+    EXPECT_EQ(CCRImageModule(centreOnly, false).GetRescale().slope, 1);
+
+    // The family's own plates are shown through their private elements, and read as before.
+    CInfosDicomList ours = WithVoiLut(8, {5, 20, 16}, {1, 2, 3, 4, 5});
+    Put<CElementDSMultiple>(ours, kRescaleSlope, "2");
+    const CCRImageModuleBelvix module{ours, kBlock, false};
+    EXPECT_EQ(module.GetVoiTable()[22], 3);
+}
+
+TEST(ModuleReading, PlateRefusesARescaleThatCannotBeTakenBack) {
+    CInfosDicomList dataSet = WithVoiLut(12, {1, 0, 16}, {7});
+    Put<CElementDSMultiple>(dataSet, kRescaleIntercept, "-1000");
+    Put<CElementDSMultiple>(dataSet, kRescaleSlope, "");
+    EXPECT_EQ(StatusOf<CCRImageModule>(dataSet), Ok) << "an empty slope is 1";
+    for (const std::string_view slope : {"0", "-1", "x"}) {
+        Put<CElementDSMultiple>(dataSet, kRescaleSlope, slope);
+        EXPECT_EQ(StatusOf<CCRImageModule>(dataSet), Unsupported) << slope;
+        EXPECT_EQ((CCRImageModuleBelvix{dataSet, kBlock, false}.GetStatus()), Ok) << slope;
+    }
+    Remove(dataSet, kRescaleSlope);
+    Put<CElementSQ>(dataSet, kModalityLutSequence, std::vector{CElementSequence{}});
+    EXPECT_EQ(StatusOf<CCRImageModule>(dataSet), Unsupported);
+    EXPECT_EQ((CCRImageModuleBelvix{dataSet, kBlock, false}.GetStatus()), Ok);
+}
+
 TEST(ModuleReading, VoiLutEntrySizesDependOnTheModality) {
     struct Case {
         int bits;
