@@ -220,6 +220,21 @@ TEST(NativeRoundTrip, PlatesAndPicturesKeepTheirSettings) {
     EXPECT_EQ(read.lut.GetParameters(), written.lut.GetParameters());
 }
 
+// An unprocessed plate is written with a VOI LUT of its depth, which its reader must take.
+TEST(NativeRoundTrip, PlateOfFourteenBitsReopensWithItsVoiLut) {
+    for (const ImageType type : {CR, CRIntraOral, CRPanoramic, CRCephalometric}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        NativeImage plate = MakeNativeImage(type, 14);
+        plate.As<CHeaderCR>().lut.SetParameters({-20, 30, 40, false});
+        ASSERT_FALSE(plate.As<CHeaderCR>().crFlag);
+        const NativeImage read = WrittenAndRead(plate);
+        EXPECT_EQ(read.pixels, plate.pixels);
+        EXPECT_EQ(read.As<CHeaderCR>().lut.GetParameters(),
+                  (CInfosLUTGray::Parameters{-20, 30, 40, false}));
+        EXPECT_TRUE(ReadDataSet(plate.GetPath()).FindElement(tags::kVoiLutSequence));
+    }
+}
+
 TEST(NativeRoundTrip, CompressionIsKeptWhereDepthAndEncodingAllowIt) {
     using enum CompressionMode;
     const struct {

@@ -140,6 +140,8 @@ void VoiModule::ReadVoiTable(const CInfosDicomList& dataSet, EntryBits accepted)
     const auto bits = FindBitsStored(dataSet);
     if (!bits) return Fail(ModuleStatus::BadContent);
     const CElementSequence* item = GetSequence(tags::kVoiLutSequence)->GetItem();
+    // Plates of 14 bits too: an unprocessed plate is written with a VOI LUT of its depth, and
+    // would not reopen otherwise.
     if (!IsStorableDepth(*bits) || !item) return Fail(ModuleStatus::Unsupported);
 
     const LevelInputs inputs{rescale_, FindSignedOffset(dataSet)};
