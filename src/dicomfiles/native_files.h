@@ -2,6 +2,7 @@
 
 // Reading and writing native image files: DICOM Part 10 files with private elements in group 0009.
 // Other programs of the family call these functions by their plain names. None of them throws.
+// A path is used whole, however long: cut short, it could name another file.
 //
 // Pixels are rows top-down without padding, colour interleaved as red, green and blue, one byte a
 // sample at 8 bits and two above. A pixel buffer must be aligned for its samples.

@@ -30,13 +30,18 @@ void SetCompressionMode(CHeader& header, CompressionMode mode) {
     header.imageInfo.SetCompression(mode, header.imageInfo.GetCompression().ratio);
 }
 
-// Lossy JPEG ends at 12 bits, and all compressed syntaxes are explicit VR little endian. A file has
-// one syntax, so an icon is either compressed as its image is or not at all.
+// Lossy JPEG ends at 12 bits. The caller's header says so even when the write then fails.
+void KeepDeepImageLossless(CHeader& header) {
+    if (header.imageInfo.GetCompression().mode == CompressionMode::JpegLossy &&
+        header.bitsPerSample > 12) {
+        SetCompressionMode(header, CompressionMode::JpegLossless);
+    }
+}
+
+// All compressed syntaxes are explicit VR little endian. A file has one syntax, so an icon is
+// either compressed as its image is or not at all.
 void ChooseCompression(CHeader& header, CHeader* iconHeader, Encoding encoding) {
     CompressionMode mode = header.imageInfo.GetCompression().mode;
-    if (mode == CompressionMode::JpegLossy && header.bitsPerSample > 12) {
-        mode = CompressionMode::JpegLossless;
-    }
     if (encoding != Encoding{}) mode = CompressionMode::None;
     SetCompressionMode(header, mode);
     if (iconHeader && iconHeader->imageInfo.GetCompression().mode != CompressionMode::None) {
@@ -156,6 +161,7 @@ NativeStatus WriteFile(const Path& path, CInfosDicomList& dataSet, std::span<con
 }
 
 NativeStatus WriteImage(CHeader& header, std::span<uint8_t> pixels, Icon icon) {
+    KeepDeepImageLossless(header);
     if (header.state == ImageState::Preview) return NativeStatus::NotWritable;
     CInfosDicomList dataSet;
     if (const NativeStatus status = ReadTemplate(header.patient.secondPath, dataSet);

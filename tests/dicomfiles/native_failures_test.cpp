@@ -134,5 +134,27 @@ TEST(NativeFailures, FailedWriteLeavesTheFileAsItWas) {
     }
 }
 
+TEST(NativeFailures, DeepLossyImageIsMadeLosslessBeforeAnyRefusal) {
+    using enum CompressionMode;
+    const struct {
+        int bits;
+        bool preview;
+        NativeStatus expected;
+        CompressionMode after;
+    } cases[] = {
+        {16, true, NotWritable, JpegLossless},
+        {14, false, CannotOpenTemplate, JpegLossless},
+        {12, true, NotWritable, JpegLossy},
+    };
+    for (const auto& c : cases) {
+        NativeImage image = MakeNativeImage(kType, c.bits);
+        image.header->imageInfo.SetCompression(JpegLossy, "10");
+        if (c.preview) image.header->state = ImageState::Preview;
+        image.header->patient.secondPath = c.preview ? Path{} : TestFolder() / "absent";
+        EXPECT_EQ(image.Write(), c.expected) << c.bits;
+        EXPECT_EQ(image.header->imageInfo.GetCompression().mode, c.after) << c.bits;
+    }
+}
+
 }  // namespace
 }  // namespace odentra::test

@@ -371,6 +371,23 @@ TEST(NativeRoundTrip, ProcessedImageLosesThePrivateBlockAndTheTemplatesWindow) {
         EXPECT_NE(node.element->GetTag().group, kPrivateGroup);
 }
 
+TEST(NativeRoundTrip, LongPathIsUsedWhole) {
+    Path folder = TestFolder();
+    for (int i = 0; i < 3; ++i) folder /= std::string(100, static_cast<char>('a' + i));
+    create_directories(folder);
+    NativeImage image = MakeNativeImage(Panoramic);
+    image.header->fullPath = folder / "R12.pano";
+    ASSERT_GT(image.GetPath().string().size(), 300U);
+    ASSERT_EQ(image.Write(), NativeStatus::Ok);
+    image.header->patient.secondPath = image.GetPath();
+    const NativeImage read = WrittenAndRead(image);
+    EXPECT_EQ(read.pixels, image.pixels);
+    EXPECT_EQ(read.header->fullPath, image.GetPath());
+    std::string uid;
+    EXPECT_EQ(nReadImageSOPUID(image.GetPath(), uid), NativeStatus::Ok);
+    EXPECT_EQ(uid, image.header->imageGroup.sopInstanceUID);
+}
+
 TEST(NativeRoundTrip, QueriesDescribeTheFile) {
     NativeImage image = MakeNativeImage(Sensor);
     Describe(*image.header);
