@@ -24,6 +24,9 @@ constexpr std::array kWidth{Attribute{tags::kWindowWidth, Vr::DS, Type1, IfPrese
 constexpr std::array kVoiLut{Attribute{tags::kVoiLutSequence, Vr::SQ, Type1C, IfPresent}};
 
 constexpr int kWordBits = 16;
+// A steep rescale can reach past any table that a file could hold; the count of inputs it maps
+// stops here, so that it stays a size.
+constexpr double kMostMappedInputs = 0x1p32;
 
 struct LutDescriptor {
     size_t count = 0;  // 0 stands for 65536, or as many as there are levels.
@@ -158,7 +161,7 @@ void VoiModule::ReadVoiTable(const CInfosDicomList& dataSet, EntryBits accepted)
     const size_t levels = size_t{1} << *bits;
     // From the first mapped input to the highest one, or just one.
     const double highest = inputs.At(levels - 1) - static_cast<double>(descriptor.firstMapped);
-    const auto inputsMapped = static_cast<size_t>(std::clamp(highest, 0.0, 0x1p32)) + 1;
+    const auto inputsMapped = static_cast<size_t>(std::clamp(highest, 0.0, kMostMappedInputs)) + 1;
     const size_t count = descriptor.count != 0 ? descriptor.count : inputsMapped;
     if (entries->size() < count) return Fail(ModuleStatus::Unsupported);
 
