@@ -58,6 +58,83 @@ TEST(NativeFailures, DamagedElementsGiveTheirStatus) {
     }
 }
 
+// A table of level v to 16 v, as a Modality LUT of 12 bits.
+CElementSequence SixteenTimesTable() {
+    CElementUSMultiple descriptor{AttributeType::Type1, tags::kLutDescriptor, Encoding{}};
+    descriptor.SetValue({4096, 0, 16});
+    std::vector<uint16_t> entries(4096);
+    for (size_t v = 0; v < entries.size(); ++v) entries[v] = static_cast<uint16_t>(16 * v);
+    CElementOW data{AttributeType::Type1, tags::kLutData, Encoding{}};
+    data.SetValue(entries);
+    CElementSequence item;
+    item.InsertSorted(descriptor);
+    item.InsertSorted(data);
+    return item;
+}
+
+// A window or VOI LUT of a file with a Modality LUT is given for the table's output, which no
+// radiograph can take back to its stored values: the file is refused as a rescale is, whatever the
+// table's items and whoever wrote it. Its geometry is read as that of a rescaled file is. A table
+// within an item of another sequence is not the image's.
+TEST(NativeFailures, RadiographWithAModalityLutIsRefused) {
+    using enum ImageType;
+    const struct {
+        ImageType type;
+        bool processed;  // .dxfp and .iofp
+    } forms[] = {{ExtraOral, false}, {ExtraOral, true}, {Panoramic, false}, {Cephalometric, false},
+                 {IntraOral, false}, {IntraOral, true}, {Sensor, false}};
+
+    CElementSQ nested{AttributeType::Type3, tags::kModalityLutSequence, Encoding{}};
+    nested.SetValue(std::vector{SixteenTimesTable()});
+    CElementSequence holder;
+    holder.InsertSorted(nested);
+    const struct {
+        const char* name;
+        Tag tag;
+        std::vector<CElementSequence> items;
+        NativeStatus expected;
+    } tables[] = {
+        {"table", tags::kModalityLutSequence, {SixteenTimesTable()}, BadContent},
+        {"no items", tags::kModalityLutSequence, {}, BadContent},
+        {"table in an item", tags::kAcquisitionContextSequence, {holder}, Ok},
+    };
+
+    for (const auto& form : forms) {
+        for (const bool theirs : {false, true}) {
+            NativeImage image = MakeNativeImage(form.type);
+            if (form.processed) {
+                image.header->filter.filtered = true;
+                image.header->fullPath += "fp";
+            }
+            ASSERT_EQ(image.Write(), Ok);
+            const Path path = image.GetPath();
+            if (theirs) {
+                DicomEditor{path}
+                    .Remove(Tag{kPrivateGroup, kFirstPrivateBlock})
+                    .Text(tags::kImplementationVersionName, "OTHER_1")
+                    .Text(tags::kImplementationClassUid, "1.2.3.1.0.5.0");
+            }
+            const NativeImage plain = ReadNativeImage(path, form.type);
+            ASSERT_EQ(plain.status, Ok) << path << ' ' << theirs;
+            for (const auto& table : tables) {
+                SCOPED_TRACE(testing::Message()
+                             << path.filename() << (theirs ? " theirs " : " ours ") << table.name);
+                const Path tabled = TestFolder() / "tabled";
+                copy_file(path, tabled, std::filesystem::copy_options::overwrite_existing);
+                DicomEditor{tabled}.Set<CElementSQ>(table.tag, table.items);
+                const auto information = CreateHeader(form.type);
+                information->state = ImageState::Full;
+                EXPECT_EQ(nReadQZImageInformation(tabled, *information), Ok);
+                Bytes pixels(plain.pixels.size());
+                EXPECT_EQ(nReadImage(tabled, *plain.header, pixels), table.expected);
+                if (table.expected == Ok) {
+                    EXPECT_EQ(pixels, plain.pixels);
+                }
+            }
+        }
+    }
+}
+
 TEST(NativeFailures, NoCutFileReadsAsAnImage) {
     for (const auto mode : {CompressionMode::None, CompressionMode::JpegLossless}) {
         NativeImage image = MakeNativeImage(kType);

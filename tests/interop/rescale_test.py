@@ -1,6 +1,7 @@
 """Other makers' plates with a modality rescale s * v + b: their window and VOI LUT are given for
 the rescaled values. Each is shown, and written again, as its twin that holds the same window or
-table for the stored values under the identity rescale."""
+table for the stored values under the identity rescale. A radiograph of the other types is refused
+with a Modality LUT, as it is with any rescale but the identity."""
 
 import shutil
 import unittest
@@ -14,6 +15,7 @@ from pydicom.pixel_data_handlers.util import apply_modality_lut, apply_voi_lut
 from support import FileTest, drive, read_picture, run, waves
 
 PLATES = (".cr", ".crio", ".crpano", ".crceph")
+RADIOGRAPHS = (".dx", ".dxfp", ".pano", ".ceph", ".io", ".iofp", ".nsq")
 STEPS = {"plain": (), "filter on": ("--set", "filterEnabled=1")}
 # Another maker's monochrome plate of pydicom's own test files: window 1600/2800 over slope 0.684
 # and intercept 200.
@@ -176,6 +178,28 @@ class RescaledPlates(FileTest):
                     plate = self.plate("refused", extension, {**WINDOW, **attributes}, {})
                     self.assertEqual(drive("open", plate, "--picture", self.folder / "x.pnm")[0],
                                      1)
+
+    def test_a_radiograph_that_needs_a_modality_lut_is_refused(self):
+        """A window given for a table's output 16 v shows white much of what it shows grey for the
+        stored values v. The radiograph types take no rescale, and so refuse the table, whatever its
+        items; without it, the file opens."""
+        window = {"WindowCenter": 2000, "WindowWidth": 1000}
+        tables = {"table": [table_item([16 * v for v in range(4096)], 0, False)], "no items": []}
+        for extension in RADIOGRAPHS:
+            with self.subTest(extension):
+                tabled = {name: self.plate(name, extension,
+                                           {**window, "ModalityLUTSequence": items}, {})
+                          for name, items in tables.items()}
+                for path in tabled.values():
+                    self.assertEqual(drive("open", path, "--picture", self.folder / "x.pnm"),
+                                     (1, {"status": 16, "count": 0, "records": []}))
+                plain = self.plate("plain", extension, window, {})
+                self.assertEqual(drive("open", plain)[0], 0)
+                if extension == RADIOGRAPHS[0]:
+                    # DCMTK as a witness of what the table does.
+                    self.assertGreater(self.dcmtk(tabled["table"]).mean() -
+                                       self.dcmtk(plain).mean(), 80)
+                    self.picture(plain)
 
     def dcmtk(self, path):
         """The picture by the file's first window or, without one, its first VOI LUT. Our files hold

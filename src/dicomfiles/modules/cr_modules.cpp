@@ -116,7 +116,7 @@ Rescale CCRImageModule::ReadRescale(CInfosDicomList& dataSet, bool mark) {
     const Rescale rescale{.slope = GetDouble(tags::kRescaleSlope).value_or(1),
                           .intercept = GetDouble(tags::kRescaleIntercept).value_or(0)};
     // Only a rising line can be taken back to the stored values.
-    if (rescale.slope <= 0 || dataSet.FindElement(tags::kModalityLutSequence)) {
+    if (rescale.slope <= 0 || HasModalityLut(dataSet)) {
         Fail(ModuleStatus::Unsupported);
     }
     return rescale;

@@ -68,7 +68,8 @@ CDXImageModule::CDXImageModule(CInfosDicomList& dataSet, bool mark) {
     defaults.Integer(tags::kPixelIntensityRelationshipSign, 1);
 
     Read(kDxImage, dataSet, mark);
-    if (GetDouble(tags::kRescaleIntercept) != 0.0 || GetDouble(tags::kRescaleSlope) != 1.0) {
+    if (GetDouble(tags::kRescaleIntercept) != 0.0 || GetDouble(tags::kRescaleSlope) != 1.0 ||
+        HasModalityLut(dataSet)) {
         Fail(ModuleStatus::Unsupported);
     }
     ReadWindowOrVoiLut(dataSet, mark, EntryBits::Sixteen);

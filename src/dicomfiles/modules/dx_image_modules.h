@@ -6,7 +6,8 @@
 
 namespace odentra {
 
-/// Reading fills in the defaults of absent attributes and refuses any rescale but the identity.
+/// Reading fills in the defaults of absent attributes and refuses any rescale but the identity, and
+/// a Modality LUT.
 /// Only pixels for presentation are written with a window or a VOI LUT.
 class CDXImageModule : public VoiModule {
 public:

@@ -115,6 +115,10 @@ std::vector<uint16_t> SpreadOverLevels(std::span<const uint16_t> entries, int64_
 
 }  // namespace
 
+bool VoiModule::HasModalityLut(const CInfosDicomList& dataSet) {
+    return dataSet.FindElement(tags::kModalityLutSequence) != nullptr;
+}
+
 void VoiModule::ReadWindowOrVoiLut(CInfosDicomList& dataSet, bool mark, EntryBits accepted,
                                    Rescale rescale) {
     rescale_ = rescale;

@@ -30,6 +30,10 @@ public:
 protected:
     using DicomModule::DicomModule;
 
+    /// Whether the data set's own Modality LUT Sequence, with or without items, stands between the
+    /// stored values and what a window or VOI LUT is given for. No rescale takes such values back.
+    static bool HasModalityLut(const CInfosDicomList& dataSet);
+
     /// The entry sizes that a LUT descriptor may state.
     enum class EntryBits { Sixteen, SixteenOrStored };
 
