@@ -312,6 +312,36 @@ TEST(NativeRoundTrip, PreviewGivesTheIconOrElseTheImage) {
     EXPECT_EQ(read.pixels, image.pixels);
 }
 
+// What this program wrote in implicit VR before it wrote Bits Allocated 8 there: 16, over the
+// same packed bytes.
+void SayBitsAllocated16(const Path& path) {
+    DicomEditor editor{path};
+    editor.Number(tags::kBitsAllocated, 16);
+    CDicomListNode* icons = editor.DataSet().Find(tags::kIconImageSequence);
+    ASSERT_NE(icons, nullptr);
+    CElementSequence& icon = dynamic_cast<CElementSQ&>(*icons->element).GetItems()[0];
+    dynamic_cast<CElementUSMultiple&>(*icon.Find(tags::kBitsAllocated)->element)
+        .SetValue(uint16_t{16});
+}
+
+TEST(NativeRoundTrip, EightBitGreyInImplicitVrReopensInEitherLayout) {
+    NativeImage image = MakeNativeImage(Panoramic, 8, 1, 7, 5);
+    image.header->patient.secondPath = WriteEmptyDicomFile(kImplicitVrLittleEndian);
+    NativeImage icon = MakeNativeImage(Panoramic, 8, 1, 3, 3);
+    icon.header->state = ImageState::Preview;
+    ASSERT_EQ(nWriteImage(*image.header, image.pixels, icon.header.get(), icon.pixels),
+              NativeStatus::Ok);
+    for (const bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "Bits Allocated 16" : "Bits Allocated 8");
+        if (packed) SayBitsAllocated16(image.GetPath());
+        const NativeImage read = ReadNativeImage(image.GetPath(), Panoramic);
+        EXPECT_EQ(read.header->bitsPerSample, 8);
+        EXPECT_EQ(read.pixels, image.pixels);
+        EXPECT_EQ(ReadNativeImage(image.GetPath(), Panoramic, ImageState::Preview).pixels,
+                  icon.pixels);
+    }
+}
+
 TEST(NativeRoundTrip, IconThatCannotBeMadeLeavesTheImageWithoutOne) {
     for (const auto spoil :
          {+[](CHeader& h) { h.bitsPerSample = 9; }, +[](CHeader& h) { h.height = 0; }}) {

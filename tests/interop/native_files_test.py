@@ -85,8 +85,6 @@ class NativeFiles(FileTest):
                     ours = pydicom.dcmread(self.rewrite(source))
                     self.assertEqual(ours.file_meta.TransferSyntaxUID, syntax)
                     self.assertEqual(ours.PatientName.family_name, "Mustermann")
-                    # In implicit VR our 8-bit files say 16 bits allocated, yet pack their bytes.
-                    ours.BitsAllocated = 8 * pixels.itemsize
                     np.testing.assert_array_equal(ours.pixel_array, pixels)
 
     def test_dates_written_with_points_are_read_as_eight_digits(self):

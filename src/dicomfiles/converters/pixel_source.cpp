@@ -184,7 +184,8 @@ NativeStatus PixelSource::ReadPixelsFromFile(std::span<uint8_t> stored) const {
 
 bool PixelSource::UnpackBytes(ByteSpan stored, std::span<uint8_t> target) const {
     if (stored.size() < target.size()) return false;
-    // Our own grey files in implicit VR declare a word a sample, yet pack two into each.
+    // Grey files that this program wrote in implicit VR before it wrote Bits Allocated 8 there
+    // declare a word a sample, yet pack two into each.
     CopySamples(stored, target, bytesInWords_ && stored.size() >= 2 * target.size());
     return true;
 }

@@ -122,8 +122,9 @@ void WriteDescription(DicomModule& module, const CHeader& header, Photometric ki
     ModuleWriter size{module, kSizeAndDepth};
     size.Integer(tags::kRows, header.height);
     size.Integer(tags::kColumns, header.width);
-    size.Integer(tags::kBitsAllocated,
-                 bits == kByteBits && !size.IsImplicitVr() ? kByteBits : kWordBits);
+    // Implicit VR has only OW, and colour and palette samples then take a word each.
+    const bool wordASample = size.IsImplicitVr() && !IsMonochrome(kind);
+    size.Integer(tags::kBitsAllocated, bits == kByteBits && !wordASample ? kByteBits : kWordBits);
     size.Integer(tags::kBitsStored, bits);
 
     if (kind == Photometric::Rgb) {
@@ -190,7 +191,7 @@ void WritePixelData(DicomModule& module, const CHeader& header, Photometric kind
     } else if (header.bitsPerSample == kByteBits && !out.IsImplicitVr()) {
         out.BytesAsOB(tags::kPixelData, pixels);
     } else {
-        // Grey bytes go two to a word, although Bits Allocated says 16: stored files are like this.
+        // Grey bytes in implicit VR lie two to a word, as Bits Allocated 8 lays them out.
         out.BytesAsOW(tags::kPixelData, pixels);
     }
 }

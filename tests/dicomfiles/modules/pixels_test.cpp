@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <tuple>
 
 #include "module_fixture.h"
 #include "support/sandbox.h"
@@ -27,17 +28,33 @@ ModuleStatus StatusOf(CInfosDicomList dataSet) {
     return CImagePixelModule{dataSet, false}.GetStatus();
 }
 
+// Implicit VR has only OW: grey bytes lie in it as Bits Allocated 8 lays them out, padded to an
+// even length, and colour takes a word a sample.
 TEST(PixelModule, BytesAreStoredAsTheVrFormAllows) {
+    for (const auto& [type, inverted, photometric] :
+         {std::tuple{ImageType::Scanned, false, "CS MONOCHROME2"},
+          {ImageType::ExtraOral, true, "CS MONOCHROME1"}}) {
+        SCOPED_TRACE(photometric);
+        Picture picture{type};
+        if (inverted) picture.As<CHeaderDX>().lut.Invert();
+        picture.header->height = 1;
+        picture.Shape(8);
+        ExpectElements(picture.Write(), {{kBitsAllocated, "US 8"}, {kPixelData, "OB 1\\2\\3"}});
+        ExpectElements(picture.Write(kImplicit), {{kPhotometricInterpretation, photometric},
+                                                  {kBitsAllocated, "US 8"},
+                                                  {kBitsStored, "US 8"},
+                                                  {kHighBit, "US 7"},
+                                                  {kPixelData, "OW 1\\2\\3\\0"}});
+    }
+
     Picture picture{ImageType::Scanned};
     picture.header->height = 1;
-    picture.Shape(8);
-    ExpectElements(picture.Write(), {{kBitsAllocated, "US 8"}, {kPixelData, "OB 1\\2\\3"}});
-    ExpectElements(picture.Write(kImplicit),
-                   {{kBitsAllocated, "US 16"}, {kHighBit, "US 7"}, {kPixelData, "OW 1\\2\\3\\0"}});
-
     picture.header->width = 1;
     picture.Shape(8, 3);
     ExpectElements(picture.Write(kImplicit), {{kPhotometricInterpretation, "CS RGB"},
+                                              {kBitsAllocated, "US 16"},
+                                              {kBitsStored, "US 8"},
+                                              {kHighBit, "US 7"},
                                               {kPlanarConfiguration, "US 0"},
                                               {kPixelData, "OW 1\\1\\2\\2\\3\\3"}});
 }
@@ -73,9 +90,29 @@ TEST(PixelModule, IconThatCannotBeMadeIsLeftOut) {
 
 TEST(PixelModule, IconIsNotCompressedInImplicitVr) {
     Picture icon = ColourIcon();
+    icon.header->height = 1;
     icon.Shape(8);
     ExpectElements(CElementSQIcon{*icon.header, icon.pixels, true},
-                   {{kPixelData, "OW 1\\2\\3\\4\\5\\6"}});
+                   {{kPhotometricInterpretation, "CS MONOCHROME2"},
+                    {kBitsAllocated, "US 8"},
+                    {kBitsStored, "US 8"},
+                    {kHighBit, "US 7"},
+                    {kPixelData, "OW 1\\2\\3\\0"}});
+}
+
+// A palette thumbnail in implicit VR keeps an index a word.
+TEST(PixelModule, PaletteIconInImplicitVrHasAWordAnIndex) {
+    const Picture icon = ColourIcon();
+    const CElementSQIcon item{*icon.header, icon.pixels, true};
+    ExpectElements(item, {{kPhotometricInterpretation, "CS PALETTE COLOR"},
+                          {kBitsAllocated, "US 16"},
+                          {kBitsStored, "US 8"},
+                          {kHighBit, "US 7"}});
+    const auto data = item.FindAs<CElementOW>(kPixelData);
+    ASSERT_TRUE(data);
+    const ByteSpan words = data->GetBytes();
+    ASSERT_EQ(words.size(), 2U * 6);
+    for (size_t i = 0; i < words.size(); i += 2) EXPECT_EQ(words[i], words[i + 1]) << i;
 }
 
 TEST(PixelModule, PaletteNeedsAllItsElementsUnsigned) {
