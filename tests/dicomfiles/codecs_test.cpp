@@ -79,6 +79,17 @@ Bytes WrapInJp2(ByteSpan codestream, int bits, const CodecOptions& options) {
     return file.Release();
 }
 
+// The same samples in the layout of another depth: a byte each up to 8 bits, a word above.
+Bytes InLayoutOf(int bits, ByteSpan samples, int samplesBits) {
+    ByteReader in{samples};
+    ByteWriter out;
+    while (in.Remaining() > 0) {
+        const uint16_t sample = samplesBits > 8 ? in.Read<uint16_t>() : in.Read<uint8_t>();
+        bits > 8 ? out.Write(sample) : out.Write(static_cast<uint8_t>(sample));
+    }
+    return out.Release();
+}
+
 double MeanError(ByteSpan a, ByteSpan b, int bits) {
     ByteReader first{a};
     ByteReader second{b};
@@ -130,11 +141,13 @@ TEST(PixelCodecs, DecoderRefusesAnotherKindOrSizeAndCutStreams) {
         const CodecOptions options{coding.colour, kLosslessQuality, 40, 30};
         ASSERT_TRUE(coding.Encode(path, Waves(coding.bits, options), options));
         for (const Coding& other : kCodings) {
-            // Grey JPEG 2000 above 8 bits may have a higher precision than the depth asked for.
-            const bool deeper = coding.wavelet && other.wavelet && !coding.colour &&
-                                !other.colour && other.bits > 8 && coding.bits > other.bits;
+            // Grey JPEG 2000 may have a lower precision than the depth asked for, and above 8 bits
+            // a higher one too.
+            const bool grey = coding.wavelet && other.wavelet && !coding.colour && !other.colour;
+            const bool takes =
+                coding.bits < other.bits || (other.bits > 8 && coding.bits > other.bits);
             EXPECT_EQ(other.Decode(path, {.colour = other.colour}).has_value(),
-                      &other == &coding || deeper)
+                      &other == &coding || (grey && takes))
                 << other.Name();
         }
         EXPECT_FALSE(coding.Decode(path, {coding.colour, kLosslessQuality, 30, 40}));
@@ -166,6 +179,30 @@ TEST(PixelCodecs, Jpeg2000IsWrittenBareAndReadAlsoInAJp2File) {
             EXPECT_TRUE(std::ranges::equal(wrapped->pixels.As(), bare->pixels.As()));
         }
     }
+}
+
+// Other writers code grey at the fewer bits that its samples use, which lie within the depth.
+TEST(PixelCodecs, GreyJpeg2000OfALowerPrecisionKeepsItsSamplesInTheLayoutOfTheDepth) {
+    const Path path = TestFolder() / "stream";
+    for (const int quality : {kLosslessQuality, kLossyQuality}) {
+        const CodecOptions options{false, quality, 40, 30};
+        for (const auto& [precision, bits] :
+             {std::pair{10, 12}, {8, 12}, {8, 16}, {12, 16}, {1, 10}, {6, 8}, {1, 8}}) {
+            SCOPED_TRACE(std::to_string(precision) + " bits asked as " + std::to_string(bits) +
+                         ", quality " + std::to_string(quality));
+            ASSERT_TRUE(EncodeJpeg2000(path, Waves(precision, options), precision, options));
+            const auto coded = DecodeJpeg2000(path, precision, options);
+            const auto image = DecodeJpeg2000(path, bits, options);
+            ASSERT_TRUE(coded && image);
+            EXPECT_TRUE(std::ranges::equal(image->pixels.As(),
+                                           InLayoutOf(bits, coded->pixels.As(), precision)));
+        }
+    }
+    // Colour has the precision of its depth.
+    const CodecOptions colour{true, kLosslessQuality, 40, 30};
+    ASSERT_TRUE(EncodeJpeg2000(path, Waves(6, colour), 6, colour));
+    EXPECT_TRUE(DecodeJpeg2000(path, 6, colour));
+    EXPECT_FALSE(DecodeJpeg2000(path, 8, colour));
 }
 
 // The DCT processes end at 12 bits. The 16-bit library still codes them, into noise.

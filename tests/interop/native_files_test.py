@@ -1,5 +1,6 @@
 """Native files against pydicom, DCMTK, GDCM and dicom3tools, in both directions."""
 
+import itertools
 import json
 import re
 import struct
@@ -221,6 +222,29 @@ class NativeFiles(FileTest):
                         np.testing.assert_array_equal(seen, pixels)
                     before = self.with_stream(ours, wrapped_in_jp2(codestream, pixels, bits))
                     np.testing.assert_array_equal(self.our_pixels(before, pixels), seen)
+
+    def test_jpeg2000_of_fewer_bits_than_stored_reads_as_gdcm_decodes(self):
+        # Other writers code grey at the bits that its samples use, signed when the image is.
+        cases = [(extension, 12, 10) for extension in (".dx", ".io", ".cr")]
+        cases += [(".dx", 16, 8), (".dx", 14, 12), (".dx", 8, 6)]
+        for (extension, bits, precision), signed in itertools.product(cases, (False, True)):
+            with self.subTest(extension=extension, bits=bits, precision=precision, signed=signed):
+                levels = waves(precision).astype(int) - (2 ** (precision - 1) if signed else 0)
+                kind = ("<i" if signed else "<u") + ("2" if precision > 8 else "1")
+                raw, coded = self.folder / "levels.rawl", self.folder / "levels.j2k"
+                raw.write_bytes(levels.astype(kind).tobytes())
+                shape = f"{levels.shape[1]},{levels.shape[0]},1,{precision},{'us'[signed]}"
+                run("opj_compress", "-i", raw, "-o", coded, "-F", shape)
+                stream = coded.read_bytes()
+                self.assertEqual(stream[42], precision - 1 + 128 * signed)  # the component's Ssiz
+                stored = np.zeros(levels.shape, np.uint8 if bits == 8 else np.uint16)
+                path = self.foreign(extension, stored, bits, uid.JPEG2000Lossless,
+                                    PixelRepresentation=int(signed),
+                                    PixelData=pydicom.encaps.encapsulate([stream]))
+                np.testing.assert_array_equal(decoded(path), levels)
+                # Ours are in the unsigned sense, and in the words of the file's depth.
+                ours = self.our_pixels(path, stored).astype(int)
+                np.testing.assert_array_equal(ours, levels + (2 ** (bits - 1) if signed else 0))
 
     def test_lossy_jpeg2000_aims_at_its_rate_in_thousandths(self):
         # Quality 90 aims at 0.091 of the raw size. On this picture a ratio of 11 gives other bytes.

@@ -82,7 +82,9 @@ class FileTest(unittest.TestCase):
         data.BitsAllocated, data.BitsStored, data.HighBit = 8 * pixels.itemsize, bits, bits - 1
         data.PixelRepresentation = 0
         stored = pixels if syntax.is_little_endian else pixels.byteswap()
-        data.add_new("PixelData", "OB" if pixels.itemsize == 1 else "OW", stored.tobytes())
+        # Encapsulated pixel data, which a caller gives in `attributes`, is OB.
+        words = pixels.itemsize > 1 and not syntax.is_compressed
+        data.add_new("PixelData", "OW" if words else "OB", stored.tobytes())
         data.AcquisitionDate = "20240309"  # our writer needs one to write the image again
         data.update(attributes)
         path = self.folder / f"foreign{extension}"

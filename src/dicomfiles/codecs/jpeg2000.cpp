@@ -125,11 +125,13 @@ std::optional<uint64_t> CheckDeclaredSize(std::FILE* file, uint64_t codestream, 
     return uint64_t{right - left} * (bottom - top);
 }
 
-// Other writers code grey of more than 8 bits at a higher precision than its depth, mostly at that
-// of its 16-bit words.
-bool HasPrecision(const opj_image_comp_t& plane, int bits) {
+// Other writers code grey at another precision than its depth: of more than 8 bits mostly at that
+// of its 16-bit words, and at times at the fewer bits that its samples use, which lie within the
+// depth as they are. Colour has the precision of its depth.
+bool HasPrecision(const opj_image_comp_t& plane, int bits, bool colour) {
     const auto precision = static_cast<int>(plane.prec);
-    return precision == bits || (bits > 8 && precision > bits && precision <= 16);
+    if (colour) return precision == bits;
+    return precision <= (bits > 8 ? 16 : bits);
 }
 
 bool IsAsRequested(const opj_image_t& image, int bits, const CodecOptions& options) {
@@ -141,7 +143,7 @@ bool IsAsRequested(const opj_image_t& image, int bits, const CodecOptions& optio
     if (static_cast<int>(image.numcomps) != options.Components()) return false;
     return std::all_of(
         image.comps, image.comps + image.numcomps, [&](const opj_image_comp_t& plane) {
-            return HasPrecision(plane, bits) && plane.dx == 1 && plane.dy == 1 &&
+            return HasPrecision(plane, bits, options.colour) && plane.dx == 1 && plane.dy == 1 &&
                    plane.w == image.x1 - image.x0 && plane.h == image.y1 - image.y0 && plane.data;
         });
 }

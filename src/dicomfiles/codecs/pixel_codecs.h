@@ -45,8 +45,10 @@ struct DecodedImage {
 std::optional<DecodedImage> DecodeJpeg8(const Path& path, const CodecOptions& options);
 std::optional<DecodedImage> DecodeJpeg12(const Path& path, const CodecOptions& options);
 std::optional<DecodedImage> DecodeJpeg16(const Path& path, const CodecOptions& options);
-/// Takes a JP2 file or a bare codestream whose precision is `bits`. Above 8 bits the precision may
-/// be higher, up to 16, and the samples are then limited to 2^bits - 1 (see `signedSamples`).
+/// Takes a JP2 file or a bare codestream whose precision is `bits`, and grey of any lower
+/// precision, whose samples are given as they are in the layout of `bits`. Above 8 bits grey may
+/// also be of a higher precision, up to 16, and the samples are then limited to 2^bits - 1 (see
+/// `signedSamples`).
 std::optional<DecodedImage> DecodeJpeg2000(const Path& path, int bits, const CodecOptions& options);
 
 /// False also when there are too few pixels, or a sample does not fit the precision.
