@@ -1,4 +1,5 @@
 #include "dicom/dictionary.h"
+#include "dicom/elements/value_text.h"
 #include "dicom_fixture.h"
 
 namespace odentra::test {
@@ -120,7 +121,7 @@ TEST(Texts, SetValueAppliesTheRulesOfTheVr) {
     }
 }
 
-TEST(Texts, ValuesEndAtABackslashOrWhenFull) {
+TEST(Texts, ValuesEndOnlyAtABackslash) {
     const std::string fullUid(64, '1');
     const struct {
         Vr vr;
@@ -128,23 +129,77 @@ TEST(Texts, ValuesEndAtABackslashOrWhenFull) {
         std::vector<std::string> values;
     } cases[]{
         {Vr::CS, "ABCDEFGHIJKLMNOP\\XYZ", {"ABCDEFGHIJKLMNOP", "XYZ"}},
-        {Vr::CS, "ABCDEFGHIJKLMNOPQRS ", {"ABCDEFGHIJKLMNOP", "RS"}},
+        {Vr::CS, "ABCDEFGHIJKLMNOPQRS ", {"ABCDEFGHIJKLMNOPQRS"}},
         {Vr::CS, "A\\", {"A", ""}},
         {Vr::CS, "", {""}},
         {Vr::DA, "20240309\\20240310 ", {"20240309", "20240310"}},
         {Vr::DA, "2024.03.09", {"20240309"}},
         {Vr::DA, "1997.04.24\\2024.03.09 ", {"19970424", "20240309"}},
         {Vr::DS, "                 1.5 \\ 2 ", {"1.5", "2"}},
+        {Vr::DS,
+         " 8.0000000000000002e-02\\7.0000000000000007e-02 ",
+         {"8.0000000000000002e-02", "7.0000000000000007e-02"}},
+        {Vr::IS, "12345678901234", {"12345678901234"}},
         {Vr::UI, "12\\" + fullUid + '\0', {"12", fullUid}},
+        {Vr::UI, fullUid + ".12345\0"s, {fullUid + ".12345"}},
     };
     for (const auto& [vr, whole, expected] : cases) {
         const auto text = MakeText(vr);
         text->SplitValues(whole);
         std::vector<std::string> values;
-        for (size_t i = 0; i < text->GetValueCount(); ++i) values.emplace_back(text->GetText(i));
-        EXPECT_EQ(values, expected);
+        for (size_t i = 0; i < text->GetValueCount(); ++i) {
+            values.emplace_back(text->GetWholeValue(i).value());
+        }
+        EXPECT_EQ(values, expected) << whole;
         EXPECT_EQ(text->GetValueLength(), whole.size());
     }
+}
+
+// The program takes the first characters of a value that is too long, as many as it would set, and
+// its numbers from the whole text; the list is written back whole.
+TEST(Texts, ValuesTooLongAreReadWholeAndWrittenBack) {
+    const std::string name(70, 'n');
+    const struct {
+        Vr vr;
+        std::string text, firstValue, written;
+    } cases[]{
+        {Vr::CS, "ABCDEFGHIJKLMNOPQRS ", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQRS "},
+        {Vr::LO, name, name.substr(0, 64), name},
+        {Vr::LO, name + "\\B ", name.substr(0, 64), name + "\\B"},
+        {Vr::SH, "0123456789abcde fg", "0123456789abcde", "0123456789abcde fg"},
+        {Vr::IS, " 12345678901234 ", "123456789012", "12345678901234"},
+        {Vr::DS, "0.139999985694885\\0.139999985694885", "0.13999998569488",
+         "0.139999985694885\\0.139999985694885 "},
+        {Vr::TM, "12:30:05.123456789", "123005.123456789", "123005.123456789"},
+    };
+    for (const auto& [vr, text, firstValue, written] : cases) {
+        auto list = MakeText(vr);
+        list->SplitValues(text);
+        EXPECT_EQ(list->GetText(0), firstValue) << text;
+        EXPECT_EQ(Written(*list), b.Element(kTag, GetVrLetters(vr), written)) << text;
+    }
+
+    const std::string spacings[]{
+        "0.139999985694885\\0.139999985694885",
+        "0.070000000000000007\\0.080000000000000002",
+        "8.0000000000000002e-02\\7.0000000000000007e-02",
+    };
+    const std::pair<double, double> numbers[]{
+        {0.139999985694885, 0.139999985694885},
+        {0.070000000000000007, 0.080000000000000002},
+        {8.0000000000000002e-02, 7.0000000000000007e-02},
+    };
+    for (size_t i = 0; i < std::size(spacings); ++i) {
+        const auto list = ReadValue<CElementDSMultiple>(PadToEven(spacings[i]));
+        ASSERT_EQ(list.GetValueCount(), 2);
+        EXPECT_EQ(list.GetDouble(0), numbers[i].first);
+        EXPECT_EQ(list.GetDouble(1), numbers[i].second);
+    }
+
+    // A value that the program sets is still cut.
+    const auto uid = MakeText(Vr::UI);
+    uid->SetValue(std::string(70, '1'));
+    EXPECT_EQ(uid->GetWholeValue(0), std::string(64, '1'));
 }
 
 TEST(Texts, DecimalsAreReadUpToTheFirstStrangeCharacter) {
@@ -182,6 +237,14 @@ TEST(DateTime, KeepsThePiecesOfEveryValue) {
     EXPECT_EQ(first.GetOffset(), "+0100 ");
     EXPECT_EQ(list.GetValues()[1].GetTime(), "");
     EXPECT_EQ(Written(list), b.Element(kTag, "DT", "20240309123005+0100 \\2023\\"));
+
+    // A value longer than the three pieces may be is one value, and written back whole.
+    const std::string tooLong = "20240309123005.1234567890123456+0100";
+    list = ReadValue<CElementDTMultiple>(tooLong + "\\2023");
+    ASSERT_EQ(list.GetValues().size(), 2);
+    EXPECT_EQ(list.GetValues()[0].GetTime(), "123005.1234567890123456");
+    EXPECT_EQ(list.GetValues()[0].GetOffset(), "+0100");
+    EXPECT_EQ(Written(list), b.Element(kTag, "DT", tooLong + "\\2023 "));
 }
 
 TEST(PersonName, IsSplitIntoComponentsAndWrittenWithoutTrailingCarets) {
@@ -203,9 +266,12 @@ TEST(PersonName, LongNamesAreCut) {
     EXPECT_EQ(runOn.GetAt(0)->GetName(), (NameComponents{full, "yyyyyy"}));
     EXPECT_EQ(runOn.GetAt(0)->GetJoinedName(), full + "^^^^");
 
-    const auto endless = ReadValue<CElementPNMultiple>(std::string(320, 'x'));
+    // Only a backslash ends a name, however long it is.
+    auto endless = ReadValue<CElementPNMultiple>(std::string(320, 'x') + "\\A^B");
     ASSERT_EQ(endless.GetValueCount(), 2);
     EXPECT_EQ(endless.GetAt(0)->GetName(), NameComponents{full});
+    EXPECT_EQ(endless.GetAt(1)->GetName(), (NameComponents{"A", "B"}));
+    EXPECT_EQ(Written(endless), b.Element(kTag, "PN", full + "\\A^B"));
 
     CElementPNMultiple many{Type3, kTag, 8, {}};
     for (size_t i = 0; i < 8; ++i) many.SetComponents(i, {full, "dropped"});

@@ -160,6 +160,26 @@ class DataSetTest(unittest.TestCase):
             with self.subTest(options=options):
                 self.assert_rewritten_alike(self.convert(source, "dcmconv", *options))
 
+    def test_values_longer_than_their_vr_allows_survive_whole(self):
+        # Other readers keep such values whole, and so must a rewrite.
+        long_values = dict(
+            ImagerPixelSpacing=["0.070000000000000007", "0.080000000000000002"],
+            InstitutionName=("Zahnklinik " * 7)[:70], ImageType=["ORIGINAL", "ABCDEFGHIJKLMNOPQRS"],
+            InstanceNumber="12345678901234", StudyTime="123005.123456789012",
+            AcquisitionDateTime="20240309123005.1234567890123456+0100", SOPInstanceUID="1." * 35,
+            SOPClassUID="1.2.840.10008.5.1.4.1.1.7")
+        for implicit in (False, True):
+            with self.subTest(implicit=implicit):
+                source = self.save(item_of(**long_values), implicit)
+                before, after = self.rewrite(source)
+                self.assertEqual(values_of(after), values_of(before))
+                # DCMTK's tag, length and number of values of each element after the meta group.
+                counted = r"^\(((?!0002)\w{4},\w{4})\) .* # +(\d+), (\d+) "
+                shown = [re.findall(counted, dump_of(path), re.M)
+                         for path in (source, self.folder / "first.dcm")]
+                self.assertEqual(shown[1], shown[0])
+                self.assertIn(("0008,0080", "70", "1"), shown[1])
+
     def test_awkward_sequences_survive(self):
         for implicit, open_sequence, open_items in itertools.product((False, True), repeat=3):
             data = image()

@@ -105,6 +105,36 @@ class NativeFiles(FileTest):
         self.assertEqual({keyword: data[keyword].value for keyword in dates},
                          dict.fromkeys(dates, "19970424"))
 
+    def test_decimals_longer_than_sixteen_characters_give_their_whole_numbers(self):
+        # Writers that print binary floating-point numbers in full write such spacings.
+        spacings = (
+            ("0.139999985694885", "0.139999985694885"),
+            ("0.070000000000000007", "0.080000000000000002"),
+            ("8.0000000000000002e-02", "7.0000000000000007e-02"),
+        )
+        kinds = (".dx", ".io", ".pano", ".cr")
+        for extension, (rows, columns) in itertools.product(kinds, spacings):
+            with self.subTest(extension=extension, spacing=(rows, columns)):
+                spacing = pydicom.DataElement(0x00181164, "DS", f"{rows}\\{columns}")
+                source = self.foreign(extension, waves(12), 12)
+                data = pydicom.dcmread(source)
+                data["ImagerPixelSpacing"] = spacing
+                data.save_as(source)
+                record = drive("open", source)[1]["records"][0]
+                self.assertAlmostEqual(record["pixelSizeX"], float(columns), delta=1e-6)
+                self.assertAlmostEqual(record["pixelSizeY"], float(rows), delta=1e-6)
+
+    def test_texts_too_long_for_their_vr_are_taken_as_they_always_were(self):
+        # The record takes as many characters as the program itself would write.
+        name = ("Zahnklinik " * 7)[:70]
+        source = self.foreign(".dx", waves(12), 12, InstanceNumber="12345678901234",
+                              InstitutionName=name)
+        record = drive("open", source)[1]["records"][0]
+        self.assertEqual((record["instanceNumber"], record["institutionName"]),
+                         ("123456789012", name[:64]))
+        ours = pydicom.dcmread(self.rewrite(source))
+        self.assertEqual((ours.InstanceNumber, ours.InstitutionName), (123456789012, name[:64]))
+
     def test_planar_colour_and_palettes_become_interleaved_rgb(self):
         pixels = waves(8, colour=True)
         planes = pixels.transpose(2, 0, 1).tobytes()

@@ -10,7 +10,6 @@ namespace {
 constexpr size_t kMaxDateLength = 8;
 constexpr size_t kMaxTimeLength = 16;
 constexpr size_t kMaxOffsetLength = 5;
-constexpr size_t kMaxValueLength = kMaxDateLength + kMaxTimeLength + kMaxOffsetLength;
 constexpr std::string_view kSigns = "+-";
 
 }  // namespace
@@ -24,22 +23,24 @@ std::string_view CElementDT::GetTime() const { return GetText().substr(dateSize_
 std::string_view CElementDT::GetOffset() const { return GetText().substr(dateSize_ + timeSize_); }
 
 void CElementDT::SetValue(std::string_view date, std::string_view time, std::string_view offset) {
-    date = UpToNul(TakeFront(date, kMaxDateLength));
-    time = UpToNul(TakeFront(time, kMaxTimeLength, kSigns));
-    offset = UpToNul(TakeFront(offset, kMaxOffsetLength));
-    text_ = PadToEven(std::string{date}.append(time).append(offset));
-
-    // The pad counts towards the last piece that is not empty.
-    dateSize_ = static_cast<uint8_t>(time.empty() && offset.empty() ? text_.size() : date.size());
-    timeSize_ = static_cast<uint8_t>(offset.empty() ? text_.size() - dateSize_ : time.size());
-    AcceptValue(text_.size());
+    Store(UpToNul(TakeFront(date, kMaxDateLength)),
+          UpToNul(TakeFront(time, kMaxTimeLength, kSigns)),
+          UpToNul(TakeFront(offset, kMaxOffsetLength)));
 }
 
 void CElementDT::SetText(std::string_view text) {
     const std::string_view date = TakeFront(text, kMaxDateLength);
-    const std::string_view time = TakeFront(text, kMaxTimeLength, kSigns);
-    const std::string_view offset = TakeFront(text, kMaxOffsetLength);
-    SetValue(WithoutPadBlank(date), WithoutPadBlank(time), WithoutPadBlank(offset));
+    const std::string_view time = TakeFront(text, std::string_view::npos, kSigns);
+    Store(UpToNul(WithoutPadBlank(date)), UpToNul(WithoutPadBlank(time)),
+          UpToNul(WithoutPadBlank(text)));
+}
+
+void CElementDT::Store(std::string_view date, std::string_view time, std::string_view offset) {
+    text_ = PadToEven(std::string{date}.append(time).append(offset));
+    // The pad counts towards the last piece that is not empty.
+    dateSize_ = time.empty() && offset.empty() ? text_.size() : date.size();
+    timeSize_ = offset.empty() ? text_.size() - dateSize_ : time.size();
+    AcceptValue(text_.size());
 }
 
 void CElementDT::Parse(std::string_view bytes, Endian /*endian*/) { SetText(bytes); }
@@ -63,7 +64,7 @@ std::unique_ptr<CElementDICOM> CElementDTMultiple::Clone() const {
 
 void CElementDTMultiple::SplitValues(std::string_view text) {
     values_.clear();
-    for (const std::string_view value : SplitAtSeparators(WithoutPadBlank(text), kMaxValueLength)) {
+    for (const std::string_view value : SplitAtSeparators(WithoutPadBlank(text))) {
         values_.emplace_back(GetType(), GetTag()).SetText(value);
     }
     SetValueLength(text.size());

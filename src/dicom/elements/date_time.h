@@ -27,16 +27,19 @@ public:
     /// Keeps at most 8, 16 and 5 characters; the time ends before a sign.
     void SetValue(std::string_view date, std::string_view time, std::string_view offset);
 
-    /// Divides one value of a file into its pieces.
+    /// Divides one value of a file into its pieces and keeps it whole: the time runs up to a sign
+    /// and the offset takes the rest, however long they are.
     void SetText(std::string_view text);
 
 private:
     void Parse(std::string_view bytes, Endian endian) override;
     std::string Encode() const override { return text_; }
 
+    void Store(std::string_view date, std::string_view time, std::string_view offset);
+
     std::string text_;
-    uint8_t dateSize_ = 0;
-    uint8_t timeSize_ = 0;
+    size_t dateSize_ = 0;
+    size_t timeSize_ = 0;
 };
 
 /// The date-time values of one element. They are only carried from one file to the next.

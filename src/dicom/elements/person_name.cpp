@@ -13,9 +13,6 @@ constexpr std::string_view kCaret = "^";
 constexpr size_t kMaxNameLength = 64;
 constexpr size_t kCaretCount = NameTexts{}.size() - 1;
 
-// A longer value is split in two, and the character at the split is dropped.
-constexpr size_t kMaxValueLength = 319;
-
 // A component that is too long runs on into the next one.
 NameTexts SplitLastName(std::string_view text) {
     NameTexts components;
@@ -127,7 +124,7 @@ void CElementPNMultiple::SetComponents(size_t index, const NameComponents& name)
 }
 
 void CElementPNMultiple::Parse(std::string_view bytes, Endian /*endian*/) {
-    const auto values = SplitAtSeparators(bytes, kMaxValueLength);
+    const auto values = SplitAtSeparators(bytes);
     names_.assign(values.size(), CElementPN{GetType(), GetTag()});
     for (size_t i = 0; i + 1 < values.size(); ++i) names_[i].SetValue(values[i]);
     names_.back().SetValue(SplitLastName(WithoutPadBlank(UpToNul(values.back()))));

@@ -59,20 +59,38 @@ constexpr auto kTextRules = std::to_array<TextRules>({
 
 const TextRules& RulesOf(Vr vr) { return *std::ranges::find(kTextRules, vr, &TextRules::vr); }
 
+// The characters of a value under the VR's rule, however many there are.
 std::string Clean(std::string_view text, const TextRules& rules) {
     std::string value;
     for (const char c : UpToNul(text)) {
-        if (value.size() == rules.maxLength) break;
         if (const char stored = rules.storedCharacter(c); stored != kLeftOut) value += stored;
     }
-    if (rules.vr == Vr::TM) return PadToEven(std::move(value));
     return value;
+}
+
+// A time is always of even length.
+std::string Finish(std::string value, const TextRules& rules) {
+    return rules.vr == Vr::TM ? PadToEven(std::move(value)) : value;
+}
+
+// A value that the program sets holds at most the VR's maximum; one read from a file stays whole.
+std::string CleanSetValue(std::string_view text, const TextRules& rules) {
+    return Finish(std::string{TakenPart(Clean(text, rules), rules.maxLength)}, rules);
+}
+
+std::string CleanReadValue(std::string_view text, const TextRules& rules) {
+    return Finish(Clean(text, rules), rules);
 }
 
 std::string DropBlanks(std::string_view text, BlanksDropped dropped) {
     std::string rest{dropped == BlanksDropped::Pad ? WithoutPadBlank(text) : text};
     if (dropped == BlanksDropped::All) std::erase(rest, ' ');
     return rest;
+}
+
+// A value as its readers get it: without one trailing blank, except that a date keeps it.
+std::string_view AsRead(std::string_view value, Vr vr) {
+    return vr == Vr::DA ? value : WithoutPadBlank(value);
 }
 
 }  // namespace
@@ -82,11 +100,17 @@ TextElement::TextElement(Vr vr, AttributeType type, Tag tag, size_t count, Encod
 
 std::optional<std::string_view> TextElement::GetValue(size_t index) const {
     if (index >= values_.size()) return std::nullopt;
-    const std::string_view value = values_[index];
-    return GetVr() == Vr::DA ? value : WithoutPadBlank(value);
+    return AsRead(TakenPart(values_[index], RulesOf(GetVr()).maxLength), GetVr());
 }
 
-double TextElement::GetDouble(size_t index) const { return ParseLeadingDouble(GetText(index)); }
+std::optional<std::string_view> TextElement::GetWholeValue(size_t index) const {
+    if (index >= values_.size()) return std::nullopt;
+    return AsRead(values_[index], GetVr());
+}
+
+double TextElement::GetDouble(size_t index) const {
+    return ParseLeadingDouble(GetWholeValue(index).value_or(""));
+}
 
 void TextElement::SetValue(std::span<const std::string> values) {
     for (size_t index = 0; index < values.size(); ++index) Store(index, values[index]);
@@ -106,13 +130,11 @@ void TextElement::SetAt(size_t index, std::string_view value) {
 
 void TextElement::SplitValues(std::string_view text) {
     const TextRules& rules = RulesOf(GetVr());
-    std::string joined = DropBlanks(text, rules.droppedOnReading);
-    // Points take no room in a date, so "1997.04.24" is one value of eight digits.
-    if (rules.vr == Vr::DA) std::erase(joined, '.');
+    const std::string joined = DropBlanks(text, rules.droppedOnReading);
     SetValueLength(text.size());
     values_.clear();
-    for (const std::string_view value : SplitAtSeparators(joined, rules.maxLength)) {
-        values_.push_back(Clean(value, rules));
+    for (const std::string_view value : SplitAtSeparators(joined)) {
+        values_.push_back(CleanReadValue(value, rules));
     }
 }
 
@@ -127,7 +149,7 @@ std::string TextElement::Encode() const {
 }
 
 void TextElement::Store(size_t index, std::string_view value) {
-    std::string stored = Clean(value, RulesOf(GetVr()));
+    std::string stored = CleanSetValue(value, RulesOf(GetVr()));
     if (values_.size() <= index) values_.resize(index + 1);
     values_[index] = std::move(stored);
 }

@@ -11,20 +11,26 @@
 
 namespace odentra {
 
-/// What the lists of short texts share: AE, CS, DA, DS, IS, LO, SH, TM and UI. Every value read or
-/// set is cut to the VR's length and cleaned of the characters it does not allow. Texts are bytes.
+/// What the lists of short texts share: AE, CS, DA, DS, IS, LO, SH, TM and UI. Every value is
+/// cleaned of the characters that its VR does not allow. A value set here is cut to the VR's
+/// length; one read from a file is kept whole, and written back so, as other readers keep it. Texts
+/// are bytes.
 class TextElement : public ShortElement {
 public:
     size_t GetValueCount() const { return values_.size(); }
 
-    /// A value without one trailing blank (a date keeps it); nothing for an index out of range. The
-    /// view lasts until the list is set again.
+    /// A value as the program takes it into its records: at most as many characters as the VR
+    /// allows, though one read from a file may hold more, and without one trailing blank (a date
+    /// keeps it). Nothing for an index out of range. The view lasts until the list is set again.
     std::optional<std::string_view> GetValue(size_t index = 0) const;
+
+    /// As `GetValue`, but whatever its length.
+    std::optional<std::string_view> GetWholeValue(size_t index = 0) const;
 
     /// As `GetValue`, but empty for an index out of range.
     std::string_view GetText(size_t index = 0) const { return GetValue(index).value_or(""); }
 
-    /// The decimal number with which a value begins; 0 when there is none.
+    /// The decimal number with which the whole value begins; 0 when there is none.
     double GetDouble(size_t index = 0) const;
 
     /// Sets the first values. The list grows to hold them; later values stay as they are.

@@ -1,5 +1,7 @@
 #include "dicom/elements/value_text.h"
 
+#include "platform/text.h"
+
 namespace odentra {
 
 std::string_view TakeFront(std::string_view& text, size_t count, std::string_view stops) {
@@ -9,14 +11,8 @@ std::string_view TakeFront(std::string_view& text, size_t count, std::string_vie
     return front;
 }
 
-std::vector<std::string_view> SplitAtSeparators(std::string_view text, size_t maxLength) {
-    std::vector<std::string_view> values;
-    while (true) {
-        values.push_back(TakeFront(text, maxLength, {&kValueSeparator, 1}));
-        // The pad after a last value of full length begins no further value.
-        if (WithoutPadBlank(text).empty() || (text.size() == 1 && text[0] == '\0')) return values;
-        text.remove_prefix(1);
-    }
+std::vector<std::string_view> SplitAtSeparators(std::string_view text) {
+    return Split(text, kValueSeparator);
 }
 
 std::string PadToEven(std::string text, char pad) {

@@ -26,9 +26,15 @@ constexpr std::string_view WithoutPadBlank(std::string_view text) {
 /// on. Gives those removed.
 std::string_view TakeFront(std::string_view& text, size_t count, std::string_view stops = {});
 
-/// The values in `text`, at least one. A value ends at a backslash or after `maxLength` characters;
-/// the byte that follows is dropped, whatever it is.
-std::vector<std::string_view> SplitAtSeparators(std::string_view text, size_t maxLength);
+/// The values in `text`, at least one. Only a backslash ends a value, so a value that is longer
+/// than its VR allows stays whole, as other readers keep it.
+std::vector<std::string_view> SplitAtSeparators(std::string_view text);
+
+/// What the program takes of a value read whole: its first `maxLength` characters, as many as a
+/// value that it sets may hold.
+constexpr std::string_view TakenPart(std::string_view value, size_t maxLength) {
+    return value.substr(0, maxLength);
+}
 
 /// The texts that `getText` gives for `values`, with backslashes between them.
 template <class Values, class GetText>

@@ -61,7 +61,7 @@ std::string_view DicomModule::GetText(AttributeKey key, size_t index) const {
 std::optional<int64_t> DicomModule::GetInteger(AttributeKey key, size_t index) const {
     if (index >= GetValueCount(key)) return std::nullopt;
     if (const auto* texts = Get<CElementISMultiple>(key)) {
-        return ParseLeadingInt(texts->GetText(index));
+        return ParseLeadingInt(texts->GetWholeValue(index).value_or(""));
     }
     std::optional<int64_t> value;
     VisitAs<CElementUSMultiple, CElementSSMultiple, CElementULMultiple, CElementSLMultiple>(
