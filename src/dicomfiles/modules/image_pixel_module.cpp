@@ -309,9 +309,12 @@ void CImagePixelModule::ReadPlanarConfiguration(CInfosDicomList& dataSet, bool m
 }
 
 void CImagePixelModule::ReadPalette(CInfosDicomList& dataSet, bool mark) {
+    // A descriptor of any VR but US is taken for signed, except one stored as UN, which is US.
     for (const Tag tag : kPaletteDescriptorTags) {
         const CElementDICOM* descriptor = dataSet.FindElement(tag);
-        if (descriptor && descriptor->GetVr() == Vr::SS) Fail(ModuleStatus::Unsupported);
+        if (descriptor && descriptor->GetVr() != Vr::US && descriptor->GetVr() != Vr::UN) {
+            Fail(ModuleStatus::Unsupported);
+        }
     }
     Read(kPalette, dataSet, mark);
     for (const Attribute& attribute : kPalette) {

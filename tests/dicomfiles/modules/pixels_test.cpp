@@ -117,11 +117,40 @@ TEST(PixelModule, PaletteIconInImplicitVrHasAWordAnIndex) {
 
 TEST(PixelModule, PaletteNeedsAllItsElementsUnsigned) {
     const Picture icon = ColourIcon();
-    CElementSequence item = CElementSQIcon{*icon.header, icon.pixels, false};
+    const CElementSequence written = CElementSQIcon{*icon.header, icon.pixels, false};
+    CElementSequence item = written;
     Remove(item, kGreenPaletteColorLookupTableData);
     EXPECT_EQ(StatusOf(item), BadValue);
     Put<CElementSSMultiple>(item, kRedPaletteColorLookupTableDescriptor, int16_t{256});
     EXPECT_EQ(StatusOf(item), Unsupported);
+
+    // A descriptor of another VR counts as signed; one stored as UN is read as US.
+    using Spoil = void (*)(CInfosDicomList&);
+    for (const auto& [vr, spoil, status] : {
+             std::tuple<const char*, Spoil, ModuleStatus>{
+                 "OW",
+                 [](CInfosDicomList& d) {
+                     Put<CElementOW>(d, kGreenPaletteColorLookupTableDescriptor,
+                                     std::vector<uint16_t>{256, 0, 8});
+                 },
+                 Unsupported},
+             {"UL",
+              [](CInfosDicomList& d) {
+                  Put<CElementULMultiple>(d, kBluePaletteColorLookupTableDescriptor,
+                                          std::vector<uint32_t>{256, 0, 8});
+              },
+              Unsupported},
+             {"UN",
+              [](CInfosDicomList& d) {
+                  Put<CElementUN>(d, kRedPaletteColorLookupTableDescriptor,
+                                  Bytes{0x00, 0x01, 0x00, 0x00, 0x08, 0x00});
+              },
+              Ok},
+         }) {
+        CElementSequence spoilt = written;
+        spoil(spoilt);
+        EXPECT_EQ(StatusOf(spoilt), status) << vr;
+    }
 }
 
 TEST(PixelModule, DescriptionIsChecked) {
