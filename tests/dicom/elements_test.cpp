@@ -271,11 +271,43 @@ TEST(PersonName, LongNamesAreCut) {
     ASSERT_EQ(endless.GetValueCount(), 2);
     EXPECT_EQ(endless.GetAt(0)->GetName(), NameComponents{full});
     EXPECT_EQ(endless.GetAt(1)->GetName(), (NameComponents{"A", "B"}));
-    EXPECT_EQ(Written(endless), b.Element(kTag, "PN", full + "\\A^B"));
+    EXPECT_EQ(Written(endless), b.Element(kTag, "PN", std::string(320, 'x') + "\\A^B"));
 
     CElementPNMultiple many{Type3, kTag, 8, {}};
     for (size_t i = 0; i < 8; ++i) many.SetComponents(i, {full, "dropped"});
     EXPECT_EQ(Written(many).size(), 8 + 8 * 65);
+}
+
+// DICOM's limit of 64 characters holds for each of a name's groups, which "=" separates, so a sound
+// name may be longer. The records take its first 64 characters; the data set writes it whole.
+TEST(PersonName, NamesReadLongerThanTheirComponentsHoldAreWrittenBackWhole) {
+    const std::string name =
+        "Yamaguchi-Nakamura^Taroemon=" + std::string(30, 'X') + '^' + std::string(20, 'Y');
+    ASSERT_EQ(name.size(), 79);
+    const struct {
+        std::string text, written;
+    } cases[]{
+        {name + "^^ ", name + ' '},
+        {name + "\\DOE^JOHN", name + "\\DOE^JOHN"},
+        {"DOE^JOHN\\" + name + '^', "DOE^JOHN\\" + name},
+        {"DOE ^JOHN^^\\SMITH ^ANN^ ", "DOE ^JOHN\\SMITH^ANN "},
+    };
+    for (const auto& [text, written] : cases) {
+        auto names = ReadValue<CElementPNMultiple>(text);
+        EXPECT_EQ(Written(names), b.Element(kTag, "PN", written)) << text;
+        for (size_t i = 0; i < names.GetValueCount(); ++i) {
+            EXPECT_LE(names.GetAt(i)->GetWrittenName().size(), 64) << text;
+        }
+    }
+
+    auto names = ReadValue<CElementPNMultiple>(name);
+    EXPECT_EQ(names.GetAt(0)->GetName(),
+              (NameComponents{"Yamaguchi-Nakamura", "Taroemon=" + std::string(30, 'X'),
+                              std::string(20, 'Y')}));
+    EXPECT_EQ(names.GetAt(0)->GetWrittenName(), name.substr(0, 64));
+    // A name that the program sets is its components again.
+    names.SetComponents(0, {"DOE", "JOHN"});
+    EXPECT_EQ(Written(names), b.Element(kTag, "PN", "DOE^JOHN"));
 }
 
 TEST(Binary, OddValuesAreWrittenWithAPad) {

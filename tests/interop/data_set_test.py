@@ -161,13 +161,16 @@ class DataSetTest(unittest.TestCase):
                 self.assert_rewritten_alike(self.convert(source, "dcmconv", *options))
 
     def test_values_longer_than_their_vr_allows_survive_whole(self):
-        # Other readers keep such values whole, and so must a rewrite.
+        # Other readers keep such values whole, and so must a rewrite. A name's limit of 64
+        # characters holds for each of its groups, so this one is sound.
+        long_name = "Yamaguchi-Nakamura^Taroemon=" + "X" * 30 + "^" + "Y" * 20
         long_values = dict(
             ImagerPixelSpacing=["0.070000000000000007", "0.080000000000000002"],
             InstitutionName=("Zahnklinik " * 7)[:70], ImageType=["ORIGINAL", "ABCDEFGHIJKLMNOPQRS"],
             InstanceNumber="12345678901234", StudyTime="123005.123456789012",
             AcquisitionDateTime="20240309123005.1234567890123456+0100", SOPInstanceUID="1." * 35,
-            SOPClassUID="1.2.840.10008.5.1.4.1.1.7")
+            SOPClassUID="1.2.840.10008.5.1.4.1.1.7", PatientName=long_name,
+            PerformingPhysicianName=[long_name, "DOE^JOHN"])
         for implicit in (False, True):
             with self.subTest(implicit=implicit):
                 source = self.save(item_of(**long_values), implicit)
@@ -179,6 +182,7 @@ class DataSetTest(unittest.TestCase):
                          for path in (source, self.folder / "first.dcm")]
                 self.assertEqual(shown[1], shown[0])
                 self.assertIn(("0008,0080", "70", "1"), shown[1])
+                self.assertIn(("0008,1050", "88", "2"), shown[1])
 
     def test_awkward_sequences_survive(self):
         for implicit, open_sequence, open_items in itertools.product((False, True), repeat=3):

@@ -76,9 +76,22 @@ void CElementPN::SetValue(const NameTexts& components) {
     AcceptValue(characters_.size() + kCaretCount);
 }
 
-void CElementPN::Parse(std::string_view bytes, Endian /*endian*/) { SetValue(bytes); }
+void CElementPN::Parse(std::string_view bytes, Endian /*endian*/) {
+    SetValue(bytes);
+    KeepWhole(UpToNul(bytes));
+}
 
-std::string CElementPN::Encode() const { return PadToEven(GetWrittenName()); }
+std::string CElementPN::Encode() const { return PadToEven(GetStoredName()); }
+
+void CElementPN::KeepWhole(std::string_view text) {
+    if (const std::string_view whole = TrimRight(text, "^ "); whole.size() > kMaxNameLength) {
+        wholeName_ = whole;
+    }
+}
+
+std::string CElementPN::GetStoredName() const {
+    return wholeName_.empty() ? GetWrittenName() : wholeName_;
+}
 
 void CElementPN::Store(const NameTexts& components) {
     std::string characters;
@@ -88,6 +101,7 @@ void CElementPN::Store(const NameTexts& components) {
         sizes_[i] = static_cast<uint8_t>(component.size());
     }
     characters_ = std::move(characters);
+    wholeName_.clear();
 }
 
 CElementPNMultiple::CElementPNMultiple(AttributeType type, Tag tag, Encoding encoding)
@@ -126,13 +140,18 @@ void CElementPNMultiple::SetComponents(size_t index, const NameComponents& name)
 void CElementPNMultiple::Parse(std::string_view bytes, Endian /*endian*/) {
     const auto values = SplitAtSeparators(bytes);
     names_.assign(values.size(), CElementPN{GetType(), GetTag()});
-    for (size_t i = 0; i + 1 < values.size(); ++i) names_[i].SetValue(values[i]);
-    names_.back().SetValue(SplitLastName(WithoutPadBlank(UpToNul(values.back()))));
+    for (size_t i = 0; i + 1 < values.size(); ++i) {
+        names_[i].SetValue(values[i]);
+        names_[i].KeepWhole(UpToNul(values[i]));
+    }
+    const std::string_view last = WithoutPadBlank(UpToNul(values.back()));
+    names_.back().SetValue(SplitLastName(last));
+    names_.back().KeepWhole(last);
     SetValueLength(bytes.size());
 }
 
 std::string CElementPNMultiple::Encode() const {
-    return PadToEven(JoinValues(names_, std::mem_fn(&CElementPN::GetWrittenName)));
+    return PadToEven(JoinValues(names_, std::mem_fn(&CElementPN::GetStoredName)));
 }
 
 }  // namespace odentra

@@ -14,7 +14,9 @@ namespace odentra {
 /// Family name, given name, middle name, prefix and suffix.
 using NameTexts = std::array<std::string_view, 5>;
 
-/// One person name, in components of at most 64 characters. A value length of 0 means no name.
+/// One person name, in components of at most 64 characters. A value length of 0 means no name. A
+/// name read from a file that is longer than 64 characters is also kept whole and written back so:
+/// DICOM holds each of a name's groups, which "=" separates, to 64 characters, not the whole name.
 class CElementPN : public ShortElement {
 public:
     CElementPN() : ShortElement(Vr::PN) {}
@@ -29,7 +31,8 @@ public:
     /// The components joined by all four carets, without those that pass 64 characters in all.
     std::string GetJoinedName() const;
 
-    /// The name as a file holds it: without trailing carets and blanks, at most 64 characters.
+    /// The name as the records take it: without trailing carets and blanks, at most 64
+    /// characters.
     std::string GetWrittenName() const;
 
     /// Splits a whole name at its carets.
@@ -39,13 +42,22 @@ public:
     void SetValue(const NameTexts& components);
 
 private:
+    friend class CElementPNMultiple;
+
     void Parse(std::string_view bytes, Endian endian) override;
     std::string Encode() const override;
 
     void Store(const NameTexts& components);
 
+    /// Notes the text from which the name was read, if its components cannot give it back.
+    void KeepWhole(std::string_view text);
+
+    /// The name as a data set writes it, without trailing carets and blanks.
+    std::string GetStoredName() const;
+
     std::string characters_;  // The components, one after the other.
     std::array<uint8_t, 5> sizes_{};
+    std::string wholeName_;  // Empty unless the name was read longer than 64 characters.
 };
 
 /// The names of one element.
