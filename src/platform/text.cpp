@@ -1,8 +1,12 @@
 #include "platform/text.h"
 
+#include <iconv.h>
+
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <span>
 
 namespace odentra {
 namespace {
@@ -28,7 +32,76 @@ char ByteOf(char32_t character) {
     return static_cast<char>(kFirstSpecialByte + (found - kSpecialCharacters.begin()));
 }
 
+// A control character of 80H to 9FH has no place in a text, whatever its set.
+char DecodedByteOf(char32_t character) { return IsSpecial(character) ? '?' : ByteOf(character); }
+
+// One conversion of the C library into UTF-32 little endian.
+class Decoder {
+public:
+    explicit Decoder(const char* from) : handle_{iconv_open("UTF-32LE", from)} {}
+    ~Decoder() {
+        if (IsOpen()) iconv_close(handle_);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the value by which iconv_open reports a failure.
+    bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+    /// Decodes what it can of `in` into `out`, advancing both; false where it stops short of the
+    /// end of `in` for another reason than a full `out`.
+    bool Convert(std::span<char>& in, std::span<char>& out) {
+        char* inPosition = in.data();
+        size_t inLeft = in.size();
+        char* outPosition = out.data();
+        size_t outLeft = out.size();
+        const bool stopped =
+            iconv(handle_, &inPosition, &inLeft, &outPosition, &outLeft) == static_cast<size_t>(-1);
+        const bool full = stopped && errno == E2BIG;
+        in = in.last(inLeft);
+        out = out.last(outLeft);
+        return !stopped || full;
+    }
+
+    /// Forgets a character begun but not finished.
+    void Reset() { iconv(handle_, nullptr, nullptr, nullptr, nullptr); }
+
+private:
+    iconv_t handle_;
+};
+
+void AppendUtf32(std::span<const char> utf32, std::string& text) {
+    for (size_t i = 0; i + 4 <= utf32.size(); i += 4) {
+        char32_t character = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            character |= static_cast<char32_t>(static_cast<unsigned char>(utf32[i + k])) << (8 * k);
+        }
+        text += DecodedByteOf(character);
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> DecodeToCp1252(std::string_view bytes, const char* decoder) {
+    Decoder decode{decoder};
+    if (!decode.IsOpen()) return std::nullopt;
+    std::string input{bytes};  // iconv takes its input through a pointer to non-const
+    std::span<char> in{input};
+    std::string decoded;
+    std::array<char, 256> buffer{};
+    while (!in.empty()) {
+        std::span<char> out{buffer};
+        const bool going = decode.Convert(in, out);
+        AppendUtf32(std::span{buffer}.first(buffer.size() - out.size()), decoded);
+        if (!going && !in.empty()) {
+            // A byte that begins no character of the set, or the start of one cut short.
+            decoded += '?';
+            in = in.subspan(1);
+            decode.Reset();
+        }
+    }
+    return decoded;
+}
 
 std::string Cp1252ToUtf8(std::string_view text) {
     QString decoded;

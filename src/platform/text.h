@@ -3,6 +3,7 @@
 // Metadata is kept as code page 1252 bytes and converted for display only. Case rules are those of
 // ASCII, whatever the locale.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,11 @@ std::string Cp1252ToUtf8(std::string_view text);
 std::string Utf8ToCp1252(std::string_view text);
 
 bool IsValidUtf8(std::string_view text);
+
+/// Decodes `bytes` of the character set that the C library's iconv names `decoder` into the code
+/// page. A byte that the set does not define becomes one "?", and so does a character that the code
+/// page lacks or a control character of 80H to 9FH. Nothing when there is no such decoder.
+std::optional<std::string> DecodeToCp1252(std::string_view bytes, const char* decoder);
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr char ToUpper(char c) {

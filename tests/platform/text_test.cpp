@@ -19,6 +19,31 @@ TEST(CodePage, ConvertsBothWays) {
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(everyByte)), everyByte);
 }
 
+TEST(CodePage, DecodesOtherSetsWithAQuestionMarkForWhatItLacks) {
+    struct Case {
+        const char* decoder;
+        std::string bytes;
+        std::string expected;
+    };
+    const Case cases[]{
+        {"UTF-8", "M\xC3\xBCller \xE2\x82\xAC \xCE\xA9", "M\xFCller \x80 ?"},
+        {"ISO-8859-2", "Dvo\xF8\xE1k Plze\xF2", "Dvo?\xE1k Plze?"},
+        {"ISO-8859-2", "\x8A\xA9", "?\x8A"},  // a control character, then "Š"
+        {"ISO-8859-8", "\xA1\xF9", "??"},     // a byte that the set leaves undefined
+        {"UTF-8",
+         "a\xFF"
+         "b\xC3"
+         "c\xE5\xB0",
+         "a?b?c??"},
+        {"EUC-KR", "\xC8\xAB^", "?^"},
+    };
+    for (const auto& [decoder, bytes, expected] : cases) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(DecodeToCp1252(bytes, decoder), expected);
+    }
+    EXPECT_EQ(DecodeToCp1252("abc", "NO-SUCH-SET"), std::nullopt);
+}
+
 TEST(Numbers, FormatLikePrintf) {
     EXPECT_EQ(FormatFixed(4.25, 1), "4.2");
     EXPECT_EQ(FormatFixed(-1.7e308, 2).size(), 313U);
