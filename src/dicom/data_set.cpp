@@ -46,6 +46,7 @@ CInfosDicomList& CInfosDicomList::operator=(const CInfosDicomList& other) {
 }
 
 CDicomListNode& CInfosDicomList::InsertSorted(const CElementDICOM& element) {
+    if (element.GetTag() == tags::kSpecificCharacterSet) ForgetStoredTexts();
     CDicomListNode node{element.Clone()};
     AlignByteOrder(*node.element, encoding_.littleEndian);
     auto place = FindPlace(nodes_, TagOf(node));
@@ -66,6 +67,10 @@ const CElementDICOM* CInfosDicomList::FindElement(Tag tag) const {
 
 void CInfosDicomList::RemoveMarked() {
     nodes_.remove_if([](const CDicomListNode& node) { return node.mark; });
+}
+
+void CInfosDicomList::ForgetStoredTexts() {
+    for (CDicomListNode& node : nodes_) node.element->ForgetStoredText();
 }
 
 uint16_t CInfosDicomList::ReservePrivateBlock(uint16_t group) {

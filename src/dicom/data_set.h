@@ -49,7 +49,8 @@ public:
     uint64_t GetDelimiterBytes() const { return delimiterBytes_; }
 
     /// Adds a copy of `element` in tag order and in the set's byte order (group 0002 stays little
-    /// endian). It replaces an element of the same tag.
+    /// endian). It replaces an element of the same tag. A new (0008,0005) declares the program's
+    /// own set, so the texts read in another are then written in the code page.
     CDicomListNode& InsertSorted(const CElementDICOM& element);
 
     /// The node of `tag`, which receives `mark`; null when there is none. Like every look-up, it
@@ -73,6 +74,11 @@ public:
     }
 
     void RemoveMarked();
+
+    /// Writes every text as its value says, no longer as it was stored: here and in the items
+    /// that declare no set of their own. Texts are read into the code page, and written back as
+    /// they were stored while the declaration read with them stands.
+    void ForgetStoredTexts();
 
     /// The first block of `group` that is free or already ours, or `kNoPrivateBlock`. The caller
     /// adds the creator element.
@@ -118,8 +124,9 @@ protected:
     bool WriteElements(File& file);
 
 private:
+    /// Parses one element; a declaration of the character set changes how `scope` reads texts.
     std::optional<uint64_t> ParseElement(File& file, const ElementHeader& header,
-                                         const ParseScope& scope);
+                                         ParseScope& scope);
     void MarkExcluded(std::span<const Tag> exclusions, std::optional<Tag> mask);
     bool ReloadDeferredValues(const std::string& outerSourcePath);
     void UpdateFileMetaLength();

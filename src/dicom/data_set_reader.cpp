@@ -7,6 +7,7 @@
 #include "dicom/dicom_file.h"
 #include "dicom/element_header.h"
 #include "dicom/elements/numbers.h"
+#include "dicom/elements/text_list.h"
 
 namespace odentra {
 namespace {
@@ -42,13 +43,21 @@ bool StartsFilling(const ElementHeader& header) {
            (header.tag == tags::kItem && header.length == 0 && !header.encoding.implicitVr);
 }
 
-std::unique_ptr<CElementDICOM> Refine(std::unique_ptr<CElementDICOM> element) {
+std::unique_ptr<CElementDICOM> Refine(std::unique_ptr<CElementDICOM> element,
+                                      const CharacterSet& characterSet) {
     if (auto* length = dynamic_cast<CElementULMultiple*>(element.get())) {
         if (length->GetTag().element == kGroupLengthElement) length->SetValue(0);
     } else if (const auto* unknown = dynamic_cast<const CElementUN*>(element.get())) {
-        if (auto known = unknown->ConvertToKnownVR()) return known;
+        if (auto known = unknown->ConvertToKnownVR(characterSet)) return known;
     }
     return element;
+}
+
+// The texts after (0008,0005) are read in the set that it names.
+void TakeDeclaration(const CElementDICOM& declaration, ParseScope& scope) {
+    if (const auto* terms = dynamic_cast<const TextElement*>(&declaration)) {
+        scope.characterSet = CharacterSet{terms->GetTexts()};
+    }
 }
 
 uint64_t GetParseEnd(const File& file, uint64_t start, int64_t byteLength) {
@@ -87,6 +96,7 @@ std::optional<uint64_t> CInfosDicomList::ParseElements(File& file, uint64_t star
     encoding_ = scope.encoding;
     delimiterBytes_ = 0;
 
+    ParseScope here = scope;
     uint64_t position = start;
     while (position < end && delimiterBytes_ == 0) {
         const auto header = ReadElementHeader(file, position, encoding_);
@@ -99,7 +109,7 @@ std::optional<uint64_t> CInfosDicomList::ParseElements(File& file, uint64_t star
         } else if (header->tag == tags::kSequenceDelimitationItem) {
             position = std::max(end, header->valuePosition);
             delimiterBytes_ = kItemHeaderSize;
-        } else if (const auto next = ParseElement(file, *header, scope)) {
+        } else if (const auto next = ParseElement(file, *header, here)) {
             position = *next;
         } else {
             return std::nullopt;
@@ -110,13 +120,17 @@ std::optional<uint64_t> CInfosDicomList::ParseElements(File& file, uint64_t star
 }
 
 std::optional<uint64_t> CInfosDicomList::ParseElement(File& file, const ElementHeader& header,
-                                                      const ParseScope& scope) {
+                                                      ParseScope& scope) {
     auto element = MakeElement(header.vr, AttributeType::Type3, header.tag, header.encoding);
     if (!element) return std::nullopt;
     const auto end = SkipsValue(header, scope)
                          ? static_cast<BinaryElement&>(*element).SkipAt(file, header, scope)
                          : ReadWithPad(*element, file, header, scope);
-    if (end && IsKept(header.tag)) nodes_.push_back({Refine(std::move(element))});
+    if (end && IsKept(header.tag)) {
+        nodes_.push_back({Refine(std::move(element), scope.characterSet)});
+        if (header.tag == tags::kSpecificCharacterSet)
+            TakeDeclaration(*nodes_.back().element, scope);
+    }
     return end;
 }
 

@@ -47,6 +47,7 @@ DicomStatus CDicomTypeFile::CheckDicomMark() {
 }
 
 DicomStatus CDicomTypeFile::ReadTransferSyntax() {
+    characterSet_.reset();
     const CElementUIMultiple uid{AttributeType::Type1, tags::kTransferSyntaxUid, *this, Encoding{},
                                  kFirstElementOffset};
     if (uid.GetStatus() == DicomStatus::ReadError) return DicomStatus::ReadError;
@@ -58,6 +59,15 @@ DicomStatus CDicomTypeFile::ReadTransferSyntax() {
         }
     }
     return DicomStatus::Unsupported;
+}
+
+const CharacterSet& CDicomTypeFile::GetCharacterSet() {
+    if (!characterSet_) {
+        const CElementCSMultiple terms{AttributeType::Type3, tags::kSpecificCharacterSet, *this,
+                                       encoding_, kFirstElementOffset};
+        characterSet_.emplace(terms.GetTexts());
+    }
+    return *characterSet_;
 }
 
 }  // namespace odentra

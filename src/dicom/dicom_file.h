@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "dicom/elements/element.h"
@@ -36,10 +37,16 @@ public:
     DicomStatus ReadTransferSyntax();
     Encoding GetEncoding() const { return encoding_; }
 
-    /// Reads one attribute as the class `Element`, whose status tells how that went.
+    /// The set in which the texts of the top level are stored.
+    const CharacterSet& GetCharacterSet();
+
+    /// Reads one attribute as the class `Element`, whose status tells how that went. A text is
+    /// read into the code page.
     template <class Element>
     Element ReadElement(Tag tag, AttributeType type = AttributeType::Type3) {
-        return Element(type, tag, *this, encoding_, kFirstElementOffset);
+        Element element{type, tag, encoding_};
+        element.ReadFrom(*this, kFirstElementOffset, GetCharacterSet());
+        return element;
     }
 
     /// The number of our private block in group 0009, or `kNoPrivateBlock`.
@@ -78,6 +85,7 @@ public:
 
 private:
     Encoding encoding_;
+    std::optional<CharacterSet> characterSet_;  // read at the first query that needs it
 };
 
 }  // namespace odentra

@@ -57,7 +57,7 @@ uint16_t CDicomTypeFile::FindPrivateBlock() {
 void CDicomTypeFile::ReadPatient(CPatient& patient) {
     const auto names = ReadElement<CElementPNMultiple>(tags::kPatientName);
     if (const CElementPN* name = names.GetAt(0); name && name->HasValue()) {
-        patient.SetName(name->GetName());
+        patient.SetName(name->GetFirstGroup().GetName());
     }
     if (const auto date = ReadElement<CElementDAMultiple>(tags::kPatientBirthDate);
         date.HasValue()) {

@@ -145,6 +145,100 @@ TEST(WriterOutput, PixelsThatFoundNoMemoryFailTheWrite) {
     WrittenBy([&](File& file) { EXPECT_FALSE(set.Write(file)); });
 }
 
+// The texts of a radiograph and its two items: the first takes the set of the data set, the
+// second declares Latin-2, which an item inside it takes in turn.
+struct Texts {
+    std::string declared, institution, station, departmentVr, department, itemName, name, comment;
+};
+
+std::string Radiograph(const Texts& t) {
+    const std::string latin2 =
+        x.Text(tags::kSpecificCharacterSet, "CS", "ISO_IR 101") +
+        x.Element(kSequence, "SQ", x.Item(x.Text(tags::kInstitutionName, "LO", "Plze\xF2"))) +
+        x.Text(tags::kPatientName, "PN", "Dvo\xF8\xE1k");
+    return x.WholeFile(
+        x.Text(tags::kSpecificCharacterSet, "CS", t.declared) +
+        x.Text(tags::kInstitutionName, "LO", t.institution) +
+        x.Text(tags::kStationName, "SH", t.station) +
+        x.Text(tags::kInstitutionalDepartmentName, t.departmentVr, t.department) +
+        x.Element(kSequence, "SQ",
+                  x.Item(x.Text(tags::kPatientName, "PN", t.itemName)) + x.Item(latin2)) +
+        x.Text(tags::kPatientName, "PN", t.name) + x.Text(tags::kImageComments, "LT", t.comment));
+}
+
+// 16 letters of two bytes each in UTF-8.
+const Texts kInUtf8{"ISO_IR 192",
+                    "Zahnklinik K\xC3\xB6ln",
+                    "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84"
+                    "\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC3\x96",
+                    "UN",
+                    "K\xC3\xB6ln",
+                    "J\xC3\xA9r\xC3\xB4me",
+                    "M\xC3\xBCller^J\xC3\xBCrgen",
+                    "R\xC3\xB6ntgen\\\xC3\xB6"};
+const Texts kInCodePage{"ISO_IR 100",
+                        "Zahnklinik K\xF6ln",
+                        "\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xC4\xD6",
+                        "LO",
+                        "K\xF6ln",
+                        "J\xE9r\xF4me",
+                        "M\xFCller^J\xFCrgen",
+                        "R\xF6ntgen\\\xF6"};
+
+std::string NameIn(const CInfosDicomList& set) {
+    return set.FindAs<CElementPNMultiple>(tags::kPatientName)->GetAt()->GetWrittenName();
+}
+
+TEST(CharacterSets, TextsAreReadInTheSetOfTheirDataSetOrItem) {
+    const CInfosDicomList set = Parse(Radiograph(kInUtf8));
+    const auto text = [&set](Tag tag) {
+        return std::string{set.FindAs<CElementLOMultiple>(tag)->GetText()};
+    };
+    EXPECT_EQ(text(tags::kInstitutionName), kInCodePage.institution);
+    EXPECT_EQ(text(tags::kInstitutionalDepartmentName), kInCodePage.department);
+    EXPECT_EQ(NameIn(set), kInCodePage.name);
+    EXPECT_EQ(set.FindAs<CElementLT>(tags::kImageComments)->GetValue(), kInCodePage.comment);
+    // The limit of 16 counts the letters, not their bytes.
+    const auto station = set.FindAs<CElementSHMultiple>(tags::kStationName).value();
+    ASSERT_EQ(station.GetValueCount(), 1);
+    EXPECT_EQ(station.GetText(), kInCodePage.station);
+
+    const auto sequence = set.FindAs<CElementSQ>(kSequence).value();
+    ASSERT_EQ(sequence.GetItemCount(), 2);
+    EXPECT_EQ(NameIn(*sequence.GetItem(0)), kInCodePage.itemName);
+    const CElementSequence& latin2 = *sequence.GetItem(1);
+    EXPECT_EQ(NameIn(latin2), "Dvo?\xE1k");
+    const auto nested = latin2.FindAs<CElementSQ>(kSequence).value();
+    EXPECT_EQ(nested.GetItem()->FindAs<CElementLOMultiple>(tags::kInstitutionName)->GetText(),
+              "Plze?");
+}
+
+TEST(CharacterSets, TextsAreWrittenAsStoredUntilTheProgramDeclaresItsSet) {
+    CInfosDicomList set = Parse(Radiograph(kInUtf8));
+    Texts asRead = kInUtf8;
+    asRead.departmentVr = "LO";  // known to the dictionary
+    EXPECT_EQ(Written(set), Radiograph(asRead));
+
+    // Our texts are in the code page; the item with a set of its own stays as it was.
+    CElementCSMultiple declaration{Type1C, tags::kSpecificCharacterSet, {}};
+    declaration.SetValue("ISO_IR 100");
+    set.InsertSorted(declaration);
+    EXPECT_EQ(Written(set), Radiograph(kInCodePage));
+}
+
+TEST(CharacterSets, TheCodePageIsReadAndWrittenAsItStands) {
+    const std::string name =
+        "\x8A"
+        "afr\xE1nek^\x80";
+    for (const std::string& declaration :
+         {std::string{}, x.Text(tags::kSpecificCharacterSet, "CS", "ISO_IR 100")}) {
+        const std::string bytes = x.WholeFile(declaration + x.Text(tags::kPatientName, "PN", name));
+        const CInfosDicomList set = Parse(bytes);
+        EXPECT_EQ(NameIn(set), name);
+        EXPECT_EQ(Written(set), bytes);
+    }
+}
+
 class Deferred : public testing::Test {
 protected:
     const DicomBytes& b = kBigEndianBytes;

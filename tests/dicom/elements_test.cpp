@@ -260,6 +260,27 @@ TEST(PersonName, IsSplitIntoComponentsAndWrittenWithoutTrailingCarets) {
     EXPECT_EQ(Written(names), b.Element(kTag, "PN", "A^B\\ROE^JANE^Q^DR^JR"));
 }
 
+TEST(PersonName, RecordsTakeTheFirstGroupThatIsNotEmpty) {
+    const std::pair<std::string, NameComponents> cases[]{
+        {"Yamada^Tarou=??^??"
+         "=???^???",
+         {"Yamada", "Tarou"}},  // split against a trigraph
+        {"=??^??", {"??", "??"}},
+        {"=A^B^C^D^E", {"A", "B", "C", "D", "E"}},
+        {"^ =A^B", {"A", "B"}},
+        {"A^B^C^D^E=F", {"A", "B", "C", "D", "E"}},
+        {"DOE^JOHN", {"DOE", "JOHN"}},
+        {"==", {}},
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(value);
+        const auto names = ReadValue<CElementPNMultiple>(value);
+        EXPECT_EQ(names.GetAt(0)->GetFirstGroup().GetName(), expected);
+        // The element itself keeps every group.
+        EXPECT_EQ(names.GetAt(0)->GetWrittenName(), value);
+    }
+}
+
 TEST(PersonName, LongNamesAreCut) {
     const std::string full(64, 'x');
     const auto runOn = ReadValue<CElementPNMultiple>(full + "yyyyyy");

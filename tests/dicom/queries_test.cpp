@@ -62,6 +62,26 @@ TEST(Query, OnlyRequiredAttributesFailWhenAbsent) {
     EXPECT_EQ(patient.GetName().family, "KEPT");
 }
 
+TEST(Query, PatientNameIsItsFirstGroupInTheFilesSet) {
+    const struct {
+        const char* set;
+        std::string name;
+        NameComponents expected;
+    } cases[]{
+        {"ISO_IR 192", "=\xE5\xB1\xB1\xE7\x94\xB0^\xE5\xA4\xAA\xE9\x83\x8E", {"??", "??"}},
+        {"ISO_IR 101", "Dvo\xF8\xE1k^Anton\xEDn", {"Dvo?\xE1k", "Anton\xEDn"}},
+        {"\\ISO 2022 IR 87", "Yamada^Tarou=\x1B$B;3ED\x1B(B^\x1B$BB@O:\x1B(B", {"Yamada", "Tarou"}},
+    };
+    for (const auto& [set, name, expected] : cases) {
+        SCOPED_TRACE(set);
+        CDicomTypeFile file = OpenBytes(x.WholeFile(x.Text(tags::kSpecificCharacterSet, "CS", set) +
+                                                    x.Text(tags::kPatientName, "PN", name)));
+        CPatient patient;
+        file.ReadPatient(patient);
+        EXPECT_EQ(patient.GetName(), expected);
+    }
+}
+
 TEST(Query, DepthAndColour) {
     const auto depthStatus = [](const std::string& value) {
         return OpenBytes(x.WholeFile(x.Element(tags::kBitsStored, "US", value)))

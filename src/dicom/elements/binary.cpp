@@ -136,7 +136,8 @@ std::optional<uint64_t> BinaryElement::ReadValue(File& file, const ElementHeader
     return header.GetDefinedEnd();
 }
 
-void BinaryElement::ReadUnknownValue(const CElementUN& unknown) {
+void BinaryElement::ReadUnknownValue(const CElementUN& unknown,
+                                     const CharacterSet& /*characterSet*/) {
     const BinaryElement& source = unknown;
     block_ = source.block_;
     SetValueLength(source.GetBytes().size());
@@ -238,9 +239,10 @@ std::unique_ptr<CElementDICOM> CElementUN::Clone() const {
     return std::make_unique<CElementUN>(*this);
 }
 
-std::unique_ptr<CElementDICOM> CElementUN::ConvertToKnownVR() const {
+std::unique_ptr<CElementDICOM> CElementUN::ConvertToKnownVR(
+    const CharacterSet& characterSet) const {
     const Vr vr = GetDictionaryVR(GetTag());
-    return vr == Vr::UN || IsDelimited() ? nullptr : CopyAs(*this, vr);
+    return vr == Vr::UN || IsDelimited() ? nullptr : CopyAs(*this, vr, characterSet);
 }
 
 std::optional<uint64_t> CElementUN::ReadValue(File& file, const ElementHeader& header,

@@ -59,7 +59,7 @@ protected:
 
     std::optional<uint64_t> ReadValue(File& file, const ElementHeader& header,
                                       const ParseScope& scope) override;
-    void ReadUnknownValue(const CElementUN& unknown) override;
+    void ReadUnknownValue(const CElementUN& unknown, const CharacterSet& characterSet) override;
 
 private:
     uint64_t GetWrittenValueSize() const override { return GetPaddedSize(); }
@@ -139,9 +139,9 @@ public:
     using BinaryElement::SetValue;
     void SetValue(std::span<const uint8_t> bytes) { CopyValue(bytes); }
 
-    /// This element in the class that the dictionary gives its tag; null when the dictionary knows
-    /// no better, and for a sequence.
-    std::unique_ptr<CElementDICOM> ConvertToKnownVR() const;
+    /// This element in the class that the dictionary gives its tag, a text read in `characterSet`;
+    /// null when the dictionary knows no better, and for a sequence.
+    std::unique_ptr<CElementDICOM> ConvertToKnownVR(const CharacterSet& characterSet = {}) const;
 
 private:
     std::optional<uint64_t> ReadValue(File& file, const ElementHeader& header,

@@ -4,6 +4,7 @@
 
 #include "dicom/element_header.h"
 #include "dicom/elements/binary.h"
+#include "dicom/elements/value_text.h"
 #include "platform/file.h"
 #include "platform/numbers.h"
 
@@ -96,10 +97,17 @@ uint64_t CElementDICOM::ReadLength(Vr vr, File& file, Encoding encoding) {
     return 0;
 }
 
-void CElementDICOM::FindAndRead(File& file, uint64_t start, LoadMode mode) {
+void CElementDICOM::FindAndRead(File& file, uint64_t start, LoadMode mode,
+                                const CharacterSet& characterSet) {
     const auto found = FindElementHeader(file, tag_, vr_, encoding_, start);
     status_ = found.status;
-    if (found.IsOk()) ReadAt(file, found.value, {encoding_, file.Length(), 0, mode});
+    if (found.IsOk()) {
+        ReadAt(file, found.value, {encoding_, file.Length(), 0, mode, characterSet});
+    }
+}
+
+void CElementDICOM::ReadFrom(File& file, uint64_t start, const CharacterSet& characterSet) {
+    FindAndRead(file, start, LoadMode::Everything, characterSet);
 }
 
 std::optional<uint64_t> CElementDICOM::ReadAt(File& file, const ElementHeader& header,
@@ -122,12 +130,12 @@ std::optional<uint64_t> CElementDICOM::ReadAt(File& file, const ElementHeader& h
     return std::nullopt;
 }
 
-void CElementDICOM::ConvertFrom(const CElementUN& unknown) {
+void CElementDICOM::ConvertFrom(const CElementUN& unknown, const CharacterSet& characterSet) {
     type_ = unknown.GetType();
     tag_ = unknown.GetTag();
     encoding_ = unknown.GetEncoding();
     status_ = DicomStatus::Ok;
-    ReadUnknownValue(unknown);
+    ReadUnknownValue(unknown, characterSet);
 }
 
 void CElementDICOM::SetValueLength(uint64_t length) { valueLength_ = Saturate<uint32_t>(length); }
@@ -141,22 +149,40 @@ DicomStatus CElementDICOM::GetStatusWhenEmpty() const {
     return IsValueRequired() ? DicomStatus::EmptyValue : DicomStatus::Ok;
 }
 
+void ShortElement::ReadText(std::string_view bytes, Endian endian,
+                            const CharacterSet& characterSet) {
+    stored_.reset();
+    if (!characterSet.Decodes(GetVr())) {
+        Parse(bytes, endian);
+        return;
+    }
+    const std::string decoded = characterSet.Decode(bytes, GetVr());
+    Parse(decoded, endian);
+    if (decoded != bytes) stored_ = {std::string{bytes}, Encode()};
+}
+
+std::string ShortElement::GetWrittenValue() const {
+    std::string value = Encode();
+    if (stored_ && value == stored_->read) return PadToEven(stored_->bytes);
+    return value;
+}
+
 std::optional<uint64_t> ShortElement::ReadValue(File& file, const ElementHeader& header,
-                                                const ParseScope& /*scope*/) {
+                                                const ParseScope& scope) {
     const auto bytes = file.ReadAt(header.valuePosition, header.length);
     if (!bytes) return std::nullopt;
-    Parse(AsText(*bytes), header.encoding.GetEndian());
+    ReadText(AsText(*bytes), header.encoding.GetEndian(), scope.characterSet);
     return header.GetDefinedEnd();
 }
 
 // A UN value is little endian whatever the file's byte order; the writer puts the typed value into
 // the file's order.
-void ShortElement::ReadUnknownValue(const CElementUN& unknown) {
-    Parse(AsText(unknown.GetBytes()), Endian::Little);
+void ShortElement::ReadUnknownValue(const CElementUN& unknown, const CharacterSet& characterSet) {
+    ReadText(AsText(unknown.GetBytes()), Endian::Little, characterSet);
 }
 
 bool ShortElement::WriteValue(File& file) {
-    const std::string bytes = Encode();
+    const std::string bytes = GetWrittenValue();
     SetValueLength(bytes.size());
     return file.Write(AsBytes(bytes));
 }

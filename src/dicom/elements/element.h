@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "dicom/character_set.h"
 #include "dicom/encoding.h"
 #include "dicom/status.h"
 #include "dicom/tag.h"
@@ -26,6 +27,9 @@ struct ParseScope {
     uint64_t limit = 0;  ///< The end of the enclosing item, sequence or file: no value may pass it.
     int depth = 0;       ///< The number of enclosing sequences.
     LoadMode mode = LoadMode::Everything;
+    /// That of the data set being read, which takes the set of the one around it unless its own
+    /// (0008,0005) names another.
+    CharacterSet characterSet;
 };
 
 /// Reverse the bytes of one word in place.
@@ -92,9 +96,18 @@ public:
     std::optional<uint64_t> ReadAt(File& file, const ElementHeader& header,
                                    const ParseScope& scope);
 
+    /// As a file constructor, with the texts in `characterSet`: searches `file` from `start` and
+    /// reads the element.
+    void ReadFrom(File& file, uint64_t start, const CharacterSet& characterSet);
+
     /// Takes over the header of `unknown` and parses its bytes, which are little endian in every
     /// file.
-    void ConvertFrom(const CElementUN& unknown);
+    void ConvertFrom(const CElementUN& unknown, const CharacterSet& characterSet = {});
+
+    /// A text decoded as it was read is written as it was stored while it keeps the value read, so
+    /// that a data set is written back in the set that it declares. From now on it is written as
+    /// its value says, in the code page.
+    virtual void ForgetStoredText() {}
 
     /// Where in the source file a value still waits to be loaded; 0 when it is in memory. Only OB,
     /// OW and LT can be deferred, with `DeferValue`; the parser never does so.
@@ -113,7 +126,8 @@ protected:
     CElementDICOM& operator=(CElementDICOM&&) = default;
 
     /// The body of every file constructor.
-    void FindAndRead(File& file, uint64_t start, LoadMode mode = LoadMode::Everything);
+    void FindAndRead(File& file, uint64_t start, LoadMode mode = LoadMode::Everything,
+                     const CharacterSet& characterSet = {});
 
     void SetStatus(DicomStatus status) { status_ = status; }
     void SetValueLength(uint64_t length);
@@ -125,7 +139,7 @@ private:
     /// Reads a value whose length field is not 0 and, if defined, stays within the scope.
     virtual std::optional<uint64_t> ReadValue(File& file, const ElementHeader& header,
                                               const ParseScope& scope) = 0;
-    virtual void ReadUnknownValue(const CElementUN& unknown) = 0;
+    virtual void ReadUnknownValue(const CElementUN& unknown, const CharacterSet& characterSet) = 0;
     virtual DicomStatus GetStatusWhenEmpty() const;
 
     /// Whether the value is written with an undefined length and ends in a delimiter.
@@ -144,22 +158,37 @@ private:
 };
 
 /// Base of the text and number classes, whose value is parsed from and encoded to one run of bytes.
+/// A text is decoded into the code page before it is parsed, whole.
 class ShortElement : public CElementDICOM {
+public:
+    void ForgetStoredText() override { stored_.reset(); }
+
 protected:
     using CElementDICOM::CElementDICOM;
 
 private:
+    /// A text that decoding changed, as it was read.
+    struct StoredValue {
+        std::string bytes;  ///< as the file holds them
+        std::string read;   ///< `Encode` of the value decoded from them
+    };
+
     /// Replaces the value by what `bytes` hold, and sets the value length.
     virtual void Parse(std::string_view bytes, Endian endian) = 0;
 
     /// The value as it is written, of even length.
     virtual std::string Encode() const = 0;
 
+    void ReadText(std::string_view bytes, Endian endian, const CharacterSet& characterSet);
+    std::string GetWrittenValue() const;
+
     std::optional<uint64_t> ReadValue(File& file, const ElementHeader& header,
                                       const ParseScope& scope) final;
-    void ReadUnknownValue(const CElementUN& unknown) final;
-    uint64_t GetWrittenValueSize() const final { return Encode().size(); }
+    void ReadUnknownValue(const CElementUN& unknown, const CharacterSet& characterSet) final;
+    uint64_t GetWrittenValueSize() const final { return GetWrittenValue().size(); }
     bool WriteValue(File& file) final;
+
+    std::optional<StoredValue> stored_;
 };
 
 /// One value of a list class, as an element of its own in explicit VR little endian.

@@ -42,12 +42,13 @@ std::unique_ptr<CElementDICOM> MakeElement(Vr vr, AttributeType type, Tag tag, E
     return nullptr;
 }
 
-std::unique_ptr<CElementDICOM> CopyAs(const CElementDICOM& element, Vr vr) {
+std::unique_ptr<CElementDICOM> CopyAs(const CElementDICOM& element, Vr vr,
+                                      const CharacterSet& characterSet) {
     if (element.GetVr() == vr) return element.Clone();
     const auto* unknown = dynamic_cast<const CElementUN*>(&element);
     if (!unknown || vr == Vr::SQ) return nullptr;
     auto copy = MakeElement(vr, element.GetType(), element.GetTag(), element.GetEncoding());
-    if (copy) copy->ConvertFrom(*unknown);
+    if (copy) copy->ConvertFrom(*unknown, characterSet);
     return copy;
 }
 

@@ -15,9 +15,10 @@ namespace odentra {
 /// none.
 std::unique_ptr<CElementDICOM> MakeElement(Vr vr, AttributeType type, Tag tag, Encoding encoding);
 
-/// A copy of `element` in the class of `vr`. An element of unknown VR is parsed as that class,
-/// unless it is a sequence; an element of any other VR gives null.
-std::unique_ptr<CElementDICOM> CopyAs(const CElementDICOM& element, Vr vr);
+/// A copy of `element` in the class of `vr`. An element of unknown VR is parsed as that class, its
+/// text read in `characterSet`, unless it is a sequence; an element of any other VR gives null.
+std::unique_ptr<CElementDICOM> CopyAs(const CElementDICOM& element, Vr vr,
+                                      const CharacterSet& characterSet = {});
 
 /// `CopyAs` for a class known when compiling. A null element gives nothing.
 template <class Element>

@@ -10,6 +10,7 @@ namespace odentra {
 namespace {
 
 constexpr std::string_view kCaret = "^";
+constexpr char kGroupSeparator = '=';
 constexpr size_t kMaxNameLength = 64;
 constexpr size_t kCaretCount = NameTexts{}.size() - 1;
 
@@ -59,6 +60,20 @@ std::string CElementPN::GetWrittenName() const {
     std::string name;
     for (const std::string_view component : GetComponents()) name.append(component).append(kCaret);
     return std::string{TrimRight(name, "^ ").substr(0, kMaxNameLength)};
+}
+
+CElementPN CElementPN::GetFirstGroup() const {
+    std::string whole;
+    for (const std::string_view component : GetComponents()) whole.append(component).append(kCaret);
+    const auto groups = Split(whole, kGroupSeparator);
+    const auto first = std::ranges::find_if(
+        groups, [](std::string_view group) { return !Trim(group, "^ ").empty(); });
+    const auto components = Split(first != groups.end() ? *first : groups.front(), kCaret[0]);
+    NameTexts name;
+    std::copy_n(components.begin(), std::min(components.size(), name.size()), name.begin());
+    CElementPN group{GetType(), GetTag()};
+    group.SetValue(name);
+    return group;
 }
 
 void CElementPN::SetValue(std::string_view wholeName) {

@@ -35,6 +35,10 @@ public:
     /// characters.
     std::string GetWrittenName() const;
 
+    /// The first of the groups that "=" separates which is not empty, as a name of its own: the
+    /// alphabetic group where there is one. Records take this name; the element keeps every group.
+    CElementPN GetFirstGroup() const;
+
     /// Splits a whole name at its carets.
     void SetValue(std::string_view wholeName);
 

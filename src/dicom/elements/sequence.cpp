@@ -16,7 +16,7 @@ CElementSequence::CElementSequence(CDicomTypeFile& file, uint64_t position, Load
     }
     const uint64_t limit = item->HasUndefinedLength() ? file.Length() : item->GetDefinedEnd();
     if (itemTag_ == tags::kItem && limit <= file.Length()) {
-        ReadAt(file, *item, {file.GetEncoding(), limit, 1, mode});
+        ReadAt(file, *item, {file.GetEncoding(), limit, 1, mode, file.GetCharacterSet()});
     }
 }
 
@@ -73,6 +73,12 @@ void CElementSQ::SetByteOrder(bool littleEndian) {
     for (CElementSequence& item : items_) item.SetByteOrder(littleEndian);
 }
 
+void CElementSQ::ForgetStoredText() {
+    for (CElementSequence& item : items_) {
+        if (!item.FindElement(tags::kSpecificCharacterSet)) item.ForgetStoredTexts();
+    }
+}
+
 void CElementSQ::SwapValue() {
     for (CElementSequence& item : items_) item.SwapBytes();
 }
@@ -83,7 +89,8 @@ std::optional<uint64_t> CElementSQ::ReadValue(File& file, const ElementHeader& h
     std::vector<CElementSequence> items;
     const auto end =
         ForEachItem(file, header, scope.limit, [&](const ElementHeader& item, uint64_t limit) {
-            const ParseScope inside{header.encoding, limit, scope.depth + 1, scope.mode};
+            const ParseScope inside{header.encoding, limit, scope.depth + 1, scope.mode,
+                                    scope.characterSet};
             return items.emplace_back().ReadAt(file, item, inside);
         });
     if (!end) return std::nullopt;
@@ -96,7 +103,8 @@ std::optional<uint64_t> CElementSQ::ReadValue(File& file, const ElementHeader& h
 }
 
 // A sequence stored as UN stays opaque.
-void CElementSQ::ReadUnknownValue(const CElementUN& /*unknown*/) {
+void CElementSQ::ReadUnknownValue(const CElementUN& /*unknown*/,
+                                  const CharacterSet& /*characterSet*/) {
     SetStatus(DicomStatus::NotFound);
 }
 

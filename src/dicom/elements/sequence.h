@@ -16,7 +16,8 @@ public:
     CElementSequence() = default;
     explicit CElementSequence(Encoding encoding) : CInfosDicomList(encoding) {}
 
-    /// Reads the item or delimiter at `position`. The status is `Ok` or `ReadError`.
+    /// Reads the item or delimiter at `position`, its texts in the set of the top level unless it
+    /// declares its own. The status is `Ok` or `ReadError`.
     CElementSequence(CDicomTypeFile& file, uint64_t position, LoadMode mode);
 
     /// (FFFE,E000), unless the constructor above met a delimiter.
@@ -67,13 +68,16 @@ public:
 
     void SetByteOrder(bool littleEndian) override;
 
+    /// Only in the items that declare no set of their own.
+    void ForgetStoredText() override;
+
     /// Swaps the tags of the items.
     void SwapValue() override;
 
 private:
     std::optional<uint64_t> ReadValue(File& file, const ElementHeader& header,
                                       const ParseScope& scope) override;
-    void ReadUnknownValue(const CElementUN& unknown) override;
+    void ReadUnknownValue(const CElementUN& unknown, const CharacterSet& characterSet) override;
     DicomStatus GetStatusWhenEmpty() const override { return DicomStatus::EmptySequence; }
     uint64_t GetWrittenValueSize() const override;
     bool WriteValue(File& file) override;

@@ -112,6 +112,12 @@ double TextElement::GetDouble(size_t index) const {
     return ParseLeadingDouble(GetWholeValue(index).value_or(""));
 }
 
+std::vector<std::string_view> TextElement::GetTexts() const {
+    std::vector<std::string_view> texts;
+    for (size_t index = 0; index < values_.size(); ++index) texts.push_back(GetText(index));
+    return texts;
+}
+
 void TextElement::SetValue(std::span<const std::string> values) {
     for (size_t index = 0; index < values.size(); ++index) Store(index, values[index]);
     AcceptValues();

@@ -30,6 +30,9 @@ public:
     /// As `GetValue`, but empty for an index out of range.
     std::string_view GetText(size_t index = 0) const { return GetValue(index).value_or(""); }
 
+    /// Every value as `GetText` gives it.
+    std::vector<std::string_view> GetTexts() const;
+
     /// The decimal number with which the whole value begins; 0 when there is none.
     double GetDouble(size_t index = 0) const;
 

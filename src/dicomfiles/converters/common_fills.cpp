@@ -62,7 +62,9 @@ void ReadAcquisitionDevice(const ImageAttributes& file, CEquipment& equipment) {
 void CFichierDicomToHeader::FillPatient() {
     const Attributes& module = file_.patient;
     CPatient& patient = Header().patient;
-    if (const CElementPN* name = module.Name(tags::kPatientName)) patient.SetName(name->GetName());
+    if (const CElementPN* name = module.Name(tags::kPatientName)) {
+        patient.SetName(name->GetFirstGroup().GetName());
+    }
     patient.SetImageDirectory(Header().fullPath.parent_path());
     patient.SetSecondPath(Header().fullPath);
     module.Take(tags::kPatientId, patient.patientID);

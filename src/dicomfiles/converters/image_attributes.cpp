@@ -40,7 +40,7 @@ const CElementDICOM* Attributes::Find(AttributeKey key) const {
 }
 
 std::string Attributes::Text(AttributeKey key, size_t index) const {
-    if (const CElementPN* name = Name(key)) return name->GetWrittenName();
+    if (const CElementPN* name = Name(key)) return name->GetFirstGroup().GetWrittenName();
     return Has(key) ? std::string{module_->GetText(key, index)} : std::string{};
 }
 

@@ -49,7 +49,8 @@ public:
     /// Whether the text is "01".
     bool IsOn(AttributeKey key) const { return Has(key) && module_->GetFlag(key); }
 
-    /// A person's name comes whole, with its carets.
+    /// A person's name comes as its first group (see `CElementPN::GetFirstGroup`), with its
+    /// carets.
     std::string Text(AttributeKey key, size_t index = 0) const;
     const CElementPN* Name(AttributeKey key) const;
     std::optional<double> Number(AttributeKey key, size_t index = 0) const;

@@ -1,0 +1,291 @@
+#include "dicom/character_set.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "dicom/elements/value_text.h"
+#include "platform/text.h"
+
+namespace odentra {
+
+/// A set of graphic characters that ISO 2022 designates into G0 (the bytes below 80H) or G1 (the
+/// others), and how its decoder wants the bytes of a character.
+struct CodeElement {
+    std::string_view escape;  ///< what follows ESC to designate it
+    bool inG1;
+    size_t width;  ///< bytes of a character
+    /// The C library's name; none for bytes that stand as the code page has them.
+    const char* decoder;
+    char lead = '\0';     ///< put before each character for the decoder
+    bool raised = false;  ///< each byte with its high bit set for the decoder
+};
+
+namespace {
+
+constexpr char kEscape = '\x1B';
+constexpr char kUnknown = '?';
+
+// How the Japanese sets stand in EUC-JP: a single shift before a katakana or a JIS X 0212
+// character, and the high bit set on the bytes of JIS X 0208 and JIS X 0212.
+constexpr char kSingleShift2 = '\x8E';
+constexpr char kSingleShift3 = '\x8F';
+
+constexpr CodeElement kAscii{"(B", false, 1, nullptr};
+// JIS X 0201 Roman has a yen sign and an overline where ASCII has the backslash and the tilde. They
+// are read as ASCII, so the backslash still ends a value, as other readers take it.
+constexpr CodeElement kJisRoman{"(J", false, 1, nullptr};
+constexpr CodeElement kJisKatakana{")I", true, 1, "EUC-JP", kSingleShift2};
+constexpr CodeElement kJisX0208{"$B", false, 2, "EUC-JP", '\0', true};
+constexpr CodeElement kJisX0212{"$(D", false, 2, "EUC-JP", kSingleShift3, true};
+constexpr CodeElement kKsX1001{"$)C", true, 2, "EUC-KR"};
+constexpr CodeElement kGb2312{"$)A", true, 2, "GB2312"};
+// Latin-1 stands as the code page has it, so that 80H to 9FH keep the characters they have there.
+constexpr CodeElement kLatin1{"-A", true, 1, nullptr};
+constexpr CodeElement kLatin2{"-B", true, 1, "ISO-8859-2"};
+constexpr CodeElement kLatin3{"-C", true, 1, "ISO-8859-3"};
+constexpr CodeElement kLatin4{"-D", true, 1, "ISO-8859-4"};
+constexpr CodeElement kCyrillic{"-L", true, 1, "ISO-8859-5"};
+constexpr CodeElement kArabic{"-G", true, 1, "ISO-8859-6"};
+constexpr CodeElement kGreek{"-F", true, 1, "ISO-8859-7"};
+constexpr CodeElement kHebrew{"-H", true, 1, "ISO-8859-8"};
+constexpr CodeElement kLatin5{"-M", true, 1, "ISO-8859-9"};
+constexpr CodeElement kLatin9{"-b", true, 1, "ISO-8859-15"};
+constexpr CodeElement kThai{"-T", true, 1, "TIS-620"};
+
+constexpr std::array kCodeElements{&kAscii,   &kJisRoman, &kJisKatakana, &kJisX0208, &kJisX0212,
+                                   &kKsX1001, &kGb2312,   &kLatin1,      &kLatin2,   &kLatin3,
+                                   &kLatin4,  &kCyrillic, &kArabic,      &kGreek,    &kHebrew,
+                                   &kLatin5,  &kLatin9,   &kThai};
+
+// A defined term: the designations with which its values begin, or the decoder of a set without
+// code extensions. JIS X 0208 and JIS X 0212 are reached by their escape sequences only.
+struct Term {
+    std::string_view name;
+    const CodeElement* g0 = nullptr;
+    const CodeElement* g1 = nullptr;
+    const char* decoder = nullptr;
+};
+
+constexpr auto kTerms = std::to_array<Term>({
+    {"ISO_IR 6", &kAscii},
+    {"ISO_IR 100", &kAscii, &kLatin1},
+    {"ISO_IR 101", &kAscii, &kLatin2},
+    {"ISO_IR 109", &kAscii, &kLatin3},
+    {"ISO_IR 110", &kAscii, &kLatin4},
+    {"ISO_IR 144", &kAscii, &kCyrillic},
+    {"ISO_IR 127", &kAscii, &kArabic},
+    {"ISO_IR 126", &kAscii, &kGreek},
+    {"ISO_IR 138", &kAscii, &kHebrew},
+    {"ISO_IR 148", &kAscii, &kLatin5},
+    {"ISO_IR 203", &kAscii, &kLatin9},
+    {"ISO_IR 13", &kJisRoman, &kJisKatakana},
+    {"ISO_IR 166", &kAscii, &kThai},
+    {"ISO 2022 IR 6", &kAscii},
+    {"ISO 2022 IR 100", &kAscii, &kLatin1},
+    {"ISO 2022 IR 101", &kAscii, &kLatin2},
+    {"ISO 2022 IR 109", &kAscii, &kLatin3},
+    {"ISO 2022 IR 110", &kAscii, &kLatin4},
+    {"ISO 2022 IR 144", &kAscii, &kCyrillic},
+    {"ISO 2022 IR 127", &kAscii, &kArabic},
+    {"ISO 2022 IR 126", &kAscii, &kGreek},
+    {"ISO 2022 IR 138", &kAscii, &kHebrew},
+    {"ISO 2022 IR 148", &kAscii, &kLatin5},
+    {"ISO 2022 IR 203", &kAscii, &kLatin9},
+    {"ISO 2022 IR 13", &kJisRoman, &kJisKatakana},
+    {"ISO 2022 IR 166", &kAscii, &kThai},
+    {"ISO 2022 IR 87", &kAscii},
+    {"ISO 2022 IR 159", &kAscii},
+    {"ISO 2022 IR 149", &kAscii, &kKsX1001},
+    {"ISO 2022 IR 58", &kAscii, &kGb2312},
+    {"ISO_IR 192", nullptr, nullptr, "UTF-8"},
+    {"GB18030", nullptr, nullptr, "GB18030"},
+    {"GBK", nullptr, nullptr, "GBK"},
+});
+
+constexpr std::string_view kFirstExtensionTerm = "ISO 2022 IR 6";
+
+// The program's own files say ISO_IR 100, and hold 80H to 9FH as the code page has them.
+bool IsCodePage(std::span<const std::string_view> terms) {
+    return terms.empty() || (terms.size() == 1 && (terms[0].empty() || terms[0] == "ISO_IR 6" ||
+                                                   terms[0] == "ISO_IR 100"));
+}
+
+const Term* FindTerm(std::string_view name) {
+    const auto found = std::ranges::find(kTerms, name, &Term::name);
+    return found != kTerms.end() ? &*found : nullptr;
+}
+
+bool IsInG1(char byte) { return static_cast<unsigned char>(byte) >= 0x80; }
+
+// The bytes that a character of a 94 x 94 set may have in G0 and in G1.
+bool IsDoubleByteInG0(char byte) { return byte >= 0x21 && byte <= 0x7E; }
+bool IsDoubleByteInG1(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= 0xA1 && value <= 0xFE;
+}
+
+// What brings the designations back to those with which the value began: a line or a tab in any
+// text, a value separator where there is one, and the component and group separators of a name.
+bool EndsDesignations(char byte, Vr vr) {
+    if (byte == '\r' || byte == '\n' || byte == '\f' || byte == '\t') return true;
+    if (vr == Vr::ST || vr == Vr::LT) return false;
+    return byte == kValueSeparator || (vr == Vr::PN && (byte == '^' || byte == '='));
+}
+
+// The bytes of an escape sequence: ESC, intermediate bytes and one final byte.
+size_t GetEscapeLength(std::string_view rest) {
+    size_t length = 1;
+    while (length < rest.size() && rest[length] >= 0x20 && rest[length] <= 0x2F) ++length;
+    if (length < rest.size() && rest[length] >= 0x30 && rest[length] <= 0x7E) ++length;
+    return length;
+}
+
+const CodeElement* FindDesignated(std::string_view sequence) {
+    const auto found = std::ranges::find(kCodeElements, sequence.substr(1), &CodeElement::escape);
+    return found != kCodeElements.end() ? *found : nullptr;
+}
+
+// The characters of one code element gathered for its decoder, which is called once for them all.
+class Run {
+public:
+    explicit Run(std::string& text) : text_{text} {}
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    void Add(const CodeElement& element, std::string_view character) {
+        if (!element.decoder) {
+            Flush();
+            text_ += character;
+            return;
+        }
+        if (&element != element_) Flush();
+        element_ = &element;
+        stored_ += character;
+        if (element.lead != '\0') forDecoder_ += element.lead;
+        for (const char byte : character) {
+            forDecoder_ +=
+                element.raised ? static_cast<char>(static_cast<unsigned char>(byte) | 0x80U) : byte;
+        }
+    }
+
+    void AddUnknown() {
+        Flush();
+        text_ += kUnknown;
+    }
+
+    void Flush() {
+        if (!element_) return;
+        // Without its decoder a set is read as the program read every set before.
+        text_ += DecodeToCp1252(forDecoder_, element_->decoder).value_or(stored_);
+        element_ = nullptr;
+        stored_.clear();
+        forDecoder_.clear();
+    }
+
+private:
+    std::string& text_;
+    const CodeElement* element_ = nullptr;
+    std::string stored_;
+    std::string forDecoder_;
+};
+
+// Reads a value of a set with code extensions: the bytes below 80H in G0 and the others in G1, as
+// escape sequences designate them.
+class DesignationReader {
+public:
+    DesignationReader(const CodeElement* g0, const CodeElement* g1, Vr vr, std::string& text)
+        : start_{g0, g1}, in_{start_}, vr_{vr}, run_{text} {}
+
+    /// Reads the escape sequence or character with which `rest` begins, and gives its length.
+    size_t ReadNext(std::string_view rest) {
+        return rest[0] == kEscape ? Designate(rest) : ReadCharacter(rest);
+    }
+
+    void Finish() { run_.Flush(); }
+
+private:
+    struct Designations {
+        const CodeElement* g0;
+        const CodeElement* g1;
+    };
+
+    size_t Designate(std::string_view rest) {
+        const std::string_view sequence = rest.substr(0, GetEscapeLength(rest));
+        if (const CodeElement* designated = FindDesignated(sequence)) {
+            run_.Flush();
+            (designated->inG1 ? in_.g1 : in_.g0) = designated;
+        } else {
+            run_.AddUnknown();
+        }
+        return sequence.size();
+    }
+
+    size_t ReadCharacter(std::string_view rest) {
+        const char byte = rest[0];
+        const CodeElement* element = IsInG1(byte) ? in_.g1 : in_.g0;
+        // A byte in a G1 that nothing was designated into stands as the code page has it, as
+        // under ISO_IR 6; a space or a control character may stand between multi-byte characters.
+        if (!element) element = &kLatin1;
+        if (element->width == 2 && !IsInG1(byte) && !IsDoubleByteInG0(byte)) element = &kAscii;
+        if (element->width == 1) {
+            run_.Add(*element, rest.substr(0, 1));
+            if (!IsInG1(byte) && EndsDesignations(byte, vr_)) in_ = start_;
+            return 1;
+        }
+        const auto isPart = element->inG1 ? IsDoubleByteInG1 : IsDoubleByteInG0;
+        if (rest.size() < 2 || !isPart(byte) || !isPart(rest[1])) {
+            run_.AddUnknown();  // the next byte may begin a character
+            return 1;
+        }
+        run_.Add(*element, rest.substr(0, 2));
+        return 2;
+    }
+
+    const Designations start_;
+    Designations in_;
+    Vr vr_;
+    Run run_;
+};
+
+}  // namespace
+
+CharacterSet::CharacterSet(std::span<const std::string_view> terms) {
+    std::vector<std::string_view> names;
+    for (const std::string_view term : terms) names.push_back(Trim(term));
+    if (IsCodePage(names)) return;
+    const Term* first = FindTerm(names[0].empty() ? kFirstExtensionTerm : names[0]);
+    if (!first) return;
+    if (first->decoder) {
+        reading_ = Reading::Decoder;
+        decoder_ = first->decoder;
+    } else {
+        reading_ = Reading::Designations;
+        g0_ = first->g0;
+        g1_ = first->g1;
+    }
+}
+
+bool CharacterSet::Decodes(Vr vr) const {
+    const bool governed =
+        vr == Vr::SH || vr == Vr::LO || vr == Vr::ST || vr == Vr::LT || vr == Vr::PN;
+    return governed && reading_ != Reading::CodePage;
+}
+
+std::string CharacterSet::Decode(std::string_view value, Vr vr) const {
+    if (!Decodes(vr)) return std::string{value};
+    if (reading_ == Reading::Decoder) {
+        return DecodeToCp1252(value, decoder_).value_or(std::string{value});
+    }
+    return ReadDesignations(value, vr);
+}
+
+std::string CharacterSet::ReadDesignations(std::string_view value, Vr vr) const {
+    std::string text;
+    DesignationReader reader{g0_, g1_, vr, text};
+    while (!value.empty()) value.remove_prefix(reader.ReadNext(value));
+    reader.Finish();
+    return text;
+}
+
+}  // namespace odentra

@@ -1,0 +1,146 @@
+#include "dicom/character_set.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace odentra {
+namespace {
+
+using namespace std::string_literals;
+
+struct Case {
+    const char* name;
+    std::vector<std::string_view> terms;
+    Vr vr;
+    std::string stored;
+    std::string expected;  ///< in code page 1252
+};
+
+// Runs of "?" are split where a trigraph would stand.
+void ExpectDecoded(const Case& c) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CharacterSet{c.terms}.Decode(c.stored, c.vr), c.expected);
+}
+
+TEST(CharacterSet, DefinedTermsOfOneSetDecodeIntoTheCodePage) {
+    const Case cases[]{
+        {"Latin-2", {"ISO_IR 101"}, Vr::PN, "Dvo\xF8\xE1k^Anton\xEDn", "Dvo?\xE1k^Anton\xEDn"},
+        {"Latin-3", {"ISO_IR 109"}, Vr::LO, "\xA1\xFC", "?\xFC"},
+        {"Latin-4", {"ISO_IR 110"}, Vr::LO, "\xA1\xE4", "?\xE4"},
+        {"Cyrillic",
+         {"ISO_IR 144"},
+         Vr::PN,
+         "\xBB\xEE\xDA"
+         "ce\xDC\xD1yp\xD3",
+         "???ce??yp?"},
+        {"Arabic", {"ISO_IR 127"}, Vr::PN, "\xE2\xC8^\xE4", "??^?"},
+        {"Greek", {"ISO_IR 126"}, Vr::PN, "\xC4\xE9\xEF\xED\xF5\xF3\xE9\xEF\xF2", "?????????"},
+        {"Hebrew", {"ISO_IR 138"}, Vr::SH, "\xF9\xF8 ", "?? "},
+        {"Latin-5", {"ISO_IR 148"}, Vr::LO, "\xDD\xFE\xE7", "??\xE7"},
+        {"Latin-9", {"ISO_IR 203"}, Vr::LT, "\xA4 \xBC", "\x80 \x8C"},
+        {"Thai", {"ISO_IR 166"}, Vr::ST, "\xA1.", "?."},
+        {"JIS X 0201", {"ISO_IR 13"}, Vr::SH, "\xB1\\A", "?\\A"},
+        {"UTF-8",
+         {"ISO_IR 192"},
+         Vr::PN,
+         "M\xC3\xBCller^J\xC3\xBCrgen=\xE7\x8E\x8B",
+         "M\xFCller^J\xFCrgen=?"},
+        {"GB18030",
+         {"GB18030"},
+         Vr::PN,
+         "Wang^XiaoDong=\xCD\xF5^\xD0\xA1\xB6\xAB=",
+         "Wang^XiaoDong=?^??"
+         "="},
+        // The second byte of this character is a backslash, which ends no value here.
+        {"GBK", {"GBK"}, Vr::SH, "\x81\\\\A", "?\\A"},
+        {"undefined byte",
+         {"ISO_IR 192"},
+         Vr::LO,
+         "a\xFF"
+         "b",
+         "a?b"},
+    };
+    for (const Case& c : cases) ExpectDecoded(c);
+}
+
+TEST(CharacterSet, CodeExtensionsFollowTheirEscapeSequences) {
+    const std::string h31 =
+        "Yamada^Tarou=\x1B$B;3ED\x1B(B^\x1B$BB@O:\x1B(B=\x1B$B$d$^$@\x1B(B^\x1B$B$?$m$&\x1B(B";
+    const Case cases[]{
+        // A caret inside a kanji pair ends nothing.
+        {"JIS X 0208",
+         {"", "ISO 2022 IR 87"},
+         Vr::PN,
+         h31,
+         "Yamada^Tarou=??^??"
+         "=???^???"},
+        // Katakana come in G1 without an escape, from the first term.
+        {"JIS X 0201 and 0208",
+         {"ISO 2022 IR 13", "ISO 2022 IR 87"},
+         Vr::PN,
+         "\xD4\xCF\xC0\xDE^\xC0\xDB\xB3=\x1B$B;3ED\x1B(J^\x1B$BB@O:\x1B(J",
+         "????^???"
+         "=??^??"},
+        {"JIS X 0212", {"", "ISO 2022 IR 159"}, Vr::LO, "\x1B$(D\x30\x21\x1B(BA", "?A"},
+        {"KS X 1001 in G1",
+         {"", "ISO 2022 IR 149"},
+         Vr::PN,
+         "Hong^Gildong=\x1B$)C\xFB\xF3^\x1B$)C\xD1\xCE\xD4\xD7",
+         "Hong^Gildong=?^??"},
+        {"GB 2312 in G1", {"", "ISO 2022 IR 58"}, Vr::LO, "\x1B$)A\xCD\xF5", "?"},
+        {"Greek in G1", {"ISO 2022 IR 6", "ISO 2022 IR 126"}, Vr::LO, "A\x1B-F\xC4", "A?"},
+        {"a lone byte of a pair",
+         {"", "ISO 2022 IR 149"},
+         Vr::LO,
+         "\x1B$)C\xB1"
+         "A",
+         "?A"},
+        {"an unknown escape", {"", "ISO 2022 IR 87"}, Vr::LO, "A\x1B$ZB", "A?B"},
+        {"nothing in G1", {"", "ISO 2022 IR 87"}, Vr::LO, "\xE9\x8A", "\xE9\x8A"},
+    };
+    for (const Case& c : cases) ExpectDecoded(c);
+}
+
+TEST(CharacterSet, DesignationsStartAgainAtEachValueComponentAndLine) {
+    const std::vector<std::string_view> terms{"", "ISO 2022 IR 101"};
+    // Latin-2 makes "?" of E8H; the start leaves it the code page's "è".
+    const Case cases[]{
+        {"value", terms, Vr::LO, "\x1B-B\xE8\\\xE8", "?\\\xE8"},
+        {"component", terms, Vr::PN, "\x1B-B\xE8^\xE8", "?^\xE8"},
+        {"group", terms, Vr::PN, "\x1B-B\xE8=\xE8", "?=\xE8"},
+        {"line", terms, Vr::LT, "\x1B-B\xE8\r\n\xE8", "?\r\n\xE8"},
+        {"tab", terms, Vr::ST, "\x1B-B\xE8\t\xE8", "?\t\xE8"},
+        {"a backslash in a long text", terms, Vr::LT, "\x1B-B\xE8\\\xE8", "?\\?"},
+        {"a group sign in a string", terms, Vr::LO, "\x1B-B\xE8=\xE8", "?=?"},
+    };
+    for (const Case& c : cases) ExpectDecoded(c);
+}
+
+TEST(CharacterSet, TheCodePageStandsAsItIsForItsOwnAndUnknownSets) {
+    const std::string bytes = "\x8A\xE9\x80\\x";
+    const std::vector<std::vector<std::string_view>> codePages{{},
+                                                               {""},
+                                                               {"ISO_IR 6"},
+                                                               {"ISO_IR 100"},
+                                                               {" ISO_IR 100 "},
+                                                               {"ISO_IR 999"},
+                                                               {"ISO_IR 999", "ISO 2022 IR 87"}};
+    for (const auto& terms : codePages) {
+        SCOPED_TRACE(terms.empty() ? "none" : std::string{terms[0]});
+        const CharacterSet set{terms};
+        EXPECT_FALSE(set.Decodes(Vr::PN));
+        EXPECT_EQ(set.Decode(bytes, Vr::PN), bytes);
+    }
+    // Only the texts that the set governs are decoded.
+    const CharacterSet utf8{std::vector<std::string_view>{"ISO_IR 192"}};
+    for (const Vr vr : {Vr::SH, Vr::LO, Vr::ST, Vr::LT, Vr::PN}) EXPECT_TRUE(utf8.Decodes(vr));
+    for (const Vr vr : {Vr::AE, Vr::CS, Vr::UI, Vr::DA, Vr::AS, Vr::UN}) {
+        EXPECT_FALSE(utf8.Decodes(vr));
+        EXPECT_EQ(utf8.Decode("\xC3\xBC", vr), "\xC3\xBC");
+    }
+}
+
+}  // namespace
+}  // namespace odentra
