@@ -177,7 +177,8 @@ public:
     void Flush() {
         if (!element_) return;
         // Without its decoder a set is read as the program read every set before.
-        text_ += DecodeToCp1252(forDecoder_, element_->decoder).value_or(stored_);
+        const size_t characterSize = element_->width + (element_->lead != '\0' ? 1 : 0);
+        text_ += DecodeToCp1252(forDecoder_, element_->decoder, characterSize).value_or(stored_);
         element_ = nullptr;
         stored_.clear();
         forDecoder_.clear();

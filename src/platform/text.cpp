@@ -82,7 +82,8 @@ void AppendUtf32(std::span<const char> utf32, std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> DecodeToCp1252(std::string_view bytes, const char* decoder) {
+std::optional<std::string> DecodeToCp1252(std::string_view bytes, const char* decoder,
+                                          size_t characterSize) {
     Decoder decode{decoder};
     if (!decode.IsOpen()) return std::nullopt;
     std::string input{bytes};  // iconv takes its input through a pointer to non-const
@@ -94,9 +95,10 @@ std::optional<std::string> DecodeToCp1252(std::string_view bytes, const char* de
         const bool going = decode.Convert(in, out);
         AppendUtf32(std::span{buffer}.first(buffer.size() - out.size()), decoded);
         if (!going && !in.empty()) {
-            // A byte that begins no character of the set, or the start of one cut short.
+            // A byte that begins no character of the set, or the start of one cut short; with
+            // characters of one size, the whole character, so that the next one is not misread.
             decoded += '?';
-            in = in.subspan(1);
+            in = in.subspan(std::clamp<size_t>(characterSize, 1, in.size()));
             decode.Reset();
         }
     }

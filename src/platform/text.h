@@ -24,8 +24,11 @@ bool IsValidUtf8(std::string_view text);
 
 /// Decodes `bytes` of the character set that the C library's iconv names `decoder` into the code
 /// page. A byte that the set does not define becomes one "?", and so does a character that the code
-/// page lacks or a control character of 80H to 9FH. Nothing when there is no such decoder.
-std::optional<std::string> DecodeToCp1252(std::string_view bytes, const char* decoder);
+/// page lacks or a control character of 80H to 9FH. Where each character of `bytes` takes
+/// `characterSize` bytes, a character that the set does not define becomes one "?" as a whole, and
+/// the next one is read after it. Nothing when there is no such decoder.
+std::optional<std::string> DecodeToCp1252(std::string_view bytes, const char* decoder,
+                                          size_t characterSize = 1);
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr char ToUpper(char c) {

@@ -41,6 +41,9 @@ TEST(CodePage, DecodesOtherSetsWithAQuestionMarkForWhatItLacks) {
         SCOPED_TRACE(bytes);
         EXPECT_EQ(DecodeToCp1252(bytes, decoder), expected);
     }
+    // In a set of two-byte characters, an undefined one (C9A1H) does not take the next (A8A1H, "Æ")
+    // apart.
+    EXPECT_EQ(DecodeToCp1252("\xC9\xA1\xA8\xA1", "EUC-KR", 2), "?\xC6");
     EXPECT_EQ(DecodeToCp1252("abc", "NO-SUCH-SET"), std::nullopt);
 }
 
