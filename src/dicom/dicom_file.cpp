@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "dicom/element_header.h"
 #include "dicom/elements/text_list.h"
 
 namespace odentra {
@@ -61,10 +62,18 @@ DicomStatus CDicomTypeFile::ReadTransferSyntax() {
     return DicomStatus::Unsupported;
 }
 
+// Only the declaration of the top level counts: one inside an item speaks for that item alone.
 const CharacterSet& CDicomTypeFile::GetCharacterSet() {
     if (!characterSet_) {
-        const CElementCSMultiple terms{AttributeType::Type3, tags::kSpecificCharacterSet, *this,
-                                       encoding_, kFirstElementOffset};
+        CElementCSMultiple terms{AttributeType::Type3, tags::kSpecificCharacterSet, encoding_};
+        ScanElements(*this, kFirstElementOffset, encoding_,
+                     [&](const ElementHeader& header, int depth) {
+                         if (depth != 0 || header.tag != tags::kSpecificCharacterSet) return true;
+                         if (header.vr == Vr::CS) {
+                             terms.ReadAt(*this, header, {encoding_, Length()});
+                         }
+                         return false;
+                     });
         characterSet_.emplace(terms.GetTexts());
     }
     return *characterSet_;

@@ -82,6 +82,19 @@ TEST(Query, PatientNameIsItsFirstGroupInTheFilesSet) {
     }
 }
 
+// An item's own set holds for that item alone; the top level here declares none.
+TEST(Query, TheTopLevelIsNotReadInTheSetOfAnItem) {
+    const std::string item =
+        x.Text(tags::kSpecificCharacterSet, "CS", "ISO_IR 192") +
+        x.Text(tags::kScheduledProcedureStepDescription, "LO", "R\xC3\xB6ntgen");
+    CDicomTypeFile file =
+        OpenBytes(x.WholeFile(x.Text(tags::kPatientName, "PN", "M\xFCller^J\xFCrgen") +
+                              x.Element(tags::kRequestAttributesSequence, "SQ", x.Item(item))));
+    CPatient patient;
+    file.ReadPatient(patient);
+    EXPECT_EQ(patient.GetName(), (NameComponents{"M\xFCller", "J\xFCrgen"}));
+}
+
 TEST(Query, DepthAndColour) {
     const auto depthStatus = [](const std::string& value) {
         return OpenBytes(x.WholeFile(x.Element(tags::kBitsStored, "US", value)))
