@@ -331,6 +331,31 @@ TEST(PersonName, NamesReadLongerThanTheirComponentsHoldAreWrittenBackWhole) {
     EXPECT_EQ(Written(names), b.Element(kTag, "PN", "DOE^JOHN"));
 }
 
+// Each group may have five components, so a name in groups can have more carets than one name.
+TEST(PersonName, NamesInGroupsKeepEveryComponentOfEachGroup) {
+    const std::string x64(64, 'x');
+    const struct {
+        std::string text;
+        NameComponents record;
+        std::string written;
+    } cases[]{
+        {"^^^^=A^B^^^=C^D^^^", {"A", "B"}, "^^^^=A^B^^^=C^D "},
+        {" ^ ^=Wang^XiaoDong^Mid^Pre^Suf",
+         {"Wang", "XiaoDong", "Mid", "Pre", "Suf"},
+         " ^ ^=Wang^XiaoDong^Mid^Pre^Suf"},
+        {"Yamada^Tarou^^^=Y2^T2^^^=y3^t3^^^",
+         {"Yamada", "Tarou"},
+         "Yamada^Tarou^^^=Y2^T2^^^=y3^t3"},
+        {"=" + x64, {x64}, "=" + x64 + ' '},
+    };
+    for (const auto& [text, record, written] : cases) {
+        SCOPED_TRACE(text);
+        auto names = ReadValue<CElementPNMultiple>(text);
+        EXPECT_EQ(names.GetAt(0)->GetFirstGroup().GetName(), record);
+        EXPECT_EQ(Written(names), b.Element(kTag, "PN", written));
+    }
+}
+
 TEST(Binary, OddValuesAreWrittenWithAPad) {
     CElementOB bytes{Type1, kTag, {}};
     GlobalBlock block = GlobalBlock::Allocate(3);

@@ -125,6 +125,20 @@ class CharacterSets(FileTest):
         record = self.record(source)
         self.assertEqual((record["patientFamilyName"], record["patientGivenName"]), ("??", "??"))
 
+    def test_names_in_groups_keep_every_component_of_each_group(self):
+        # Each group has its five components, so the name has more carets than one group.
+        name = "^^^^=山田^太郎^^^=やまだ^たろう^^^"
+        source = self.foreign(".dx", waves(12), 12, SpecificCharacterSet="ISO_IR 192",
+                              PatientName=name, OperatorsName=name)
+        groups = pydicom.dcmread(source).PatientName
+        expected = [in_code_page(component) for component in first_group(groups)]
+        self.assertEqual(expected, ["??", "??", "", "", ""])
+        record = self.record(source)
+        self.assertEqual([record[field] for field in NAME_FIELDS], expected)
+
+        ours = pydicom.dcmread(self.rewrite(source))
+        self.assertEqual(str(ours.OperatorsName), in_code_page(str(groups)).rstrip("^"))
+
     def test_the_code_page_reads_and_writes_as_it_stands(self):
         stored = b"\x8aafr\xe1nek^Ji\x9a\xed"
         for declared in ({"SpecificCharacterSet": "ISO_IR 100"}, {}):

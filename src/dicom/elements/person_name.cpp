@@ -25,6 +25,14 @@ NameTexts SplitLastName(std::string_view text) {
     return components;
 }
 
+// Whether the five components cannot hold `name`: it passes 64 characters, or its groups, which
+// "=" separates, have more carets between them than one group may have.
+bool HoldsMoreThanComponents(std::string_view name) {
+    return name.size() > kMaxNameLength ||
+           (name.find(kGroupSeparator) != std::string_view::npos &&
+            static_cast<size_t>(std::ranges::count(name, kCaret[0])) > kCaretCount);
+}
+
 }  // namespace
 
 std::unique_ptr<CElementDICOM> CElementPN::Clone() const {
@@ -63,8 +71,14 @@ std::string CElementPN::GetWrittenName() const {
 }
 
 CElementPN CElementPN::GetFirstGroup() const {
-    std::string whole;
-    for (const std::string_view component : GetComponents()) whole.append(component).append(kCaret);
+    // Of a name in groups that was kept whole, the components hold only the first pieces.
+    std::string whole = wholeName_;
+    if (whole.find(kGroupSeparator) == std::string::npos) {
+        whole.clear();
+        for (const std::string_view component : GetComponents()) {
+            whole.append(component).append(kCaret);
+        }
+    }
     const auto groups = Split(whole, kGroupSeparator);
     const auto first = std::ranges::find_if(
         groups, [](std::string_view group) { return !Trim(group, "^ ").empty(); });
@@ -99,7 +113,7 @@ void CElementPN::Parse(std::string_view bytes, Endian /*endian*/) {
 std::string CElementPN::Encode() const { return PadToEven(GetStoredName()); }
 
 void CElementPN::KeepWhole(std::string_view text) {
-    if (const std::string_view whole = TrimRight(text, "^ "); whole.size() > kMaxNameLength) {
+    if (const std::string_view whole = TrimRight(text, "^ "); HoldsMoreThanComponents(whole)) {
         wholeName_ = whole;
     }
 }

@@ -15,8 +15,9 @@ namespace odentra {
 using NameTexts = std::array<std::string_view, 5>;
 
 /// One person name, in components of at most 64 characters. A value length of 0 means no name. A
-/// name read from a file that is longer than 64 characters is also kept whole and written back so:
-/// DICOM holds each of a name's groups, which "=" separates, to 64 characters, not the whole name.
+/// name read from a file that is longer than 64 characters, or whose groups, which "=" separates,
+/// have more components between them than five, is also kept whole and written back so: DICOM
+/// holds each group to 64 characters and five components, not the whole name.
 class CElementPN : public ShortElement {
 public:
     CElementPN() : ShortElement(Vr::PN) {}
