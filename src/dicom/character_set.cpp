@@ -67,33 +67,29 @@ struct Term {
     const char* decoder = nullptr;
 };
 
-constexpr auto kTerms = std::to_array<Term>({
-    {"ISO_IR 6", &kAscii},
-    {"ISO_IR 100", &kAscii, &kLatin1},
-    {"ISO_IR 101", &kAscii, &kLatin2},
-    {"ISO_IR 109", &kAscii, &kLatin3},
-    {"ISO_IR 110", &kAscii, &kLatin4},
-    {"ISO_IR 144", &kAscii, &kCyrillic},
-    {"ISO_IR 127", &kAscii, &kArabic},
-    {"ISO_IR 126", &kAscii, &kGreek},
-    {"ISO_IR 138", &kAscii, &kHebrew},
-    {"ISO_IR 148", &kAscii, &kLatin5},
-    {"ISO_IR 203", &kAscii, &kLatin9},
-    {"ISO_IR 13", &kJisRoman, &kJisKatakana},
-    {"ISO_IR 166", &kAscii, &kThai},
-    {"ISO 2022 IR 6", &kAscii},
-    {"ISO 2022 IR 100", &kAscii, &kLatin1},
-    {"ISO 2022 IR 101", &kAscii, &kLatin2},
-    {"ISO 2022 IR 109", &kAscii, &kLatin3},
-    {"ISO 2022 IR 110", &kAscii, &kLatin4},
-    {"ISO 2022 IR 144", &kAscii, &kCyrillic},
-    {"ISO 2022 IR 127", &kAscii, &kArabic},
-    {"ISO 2022 IR 126", &kAscii, &kGreek},
-    {"ISO 2022 IR 138", &kAscii, &kHebrew},
-    {"ISO 2022 IR 148", &kAscii, &kLatin5},
-    {"ISO 2022 IR 203", &kAscii, &kLatin9},
-    {"ISO 2022 IR 13", &kJisRoman, &kJisKatakana},
-    {"ISO 2022 IR 166", &kAscii, &kThai},
+// The single-byte sets, known by their registration number. Each has two defined terms, one
+// without code extensions and one with them, and both begin in the same designations.
+constexpr std::string_view kWithoutExtensions = "ISO_IR ";
+constexpr std::string_view kWithExtensions = "ISO 2022 IR ";
+
+constexpr auto kSingleByteSets = std::to_array<Term>({
+    {"6", &kAscii},
+    {"100", &kAscii, &kLatin1},
+    {"101", &kAscii, &kLatin2},
+    {"109", &kAscii, &kLatin3},
+    {"110", &kAscii, &kLatin4},
+    {"144", &kAscii, &kCyrillic},
+    {"127", &kAscii, &kArabic},
+    {"126", &kAscii, &kGreek},
+    {"138", &kAscii, &kHebrew},
+    {"148", &kAscii, &kLatin5},
+    {"203", &kAscii, &kLatin9},
+    {"13", &kJisRoman, &kJisKatakana},
+    {"166", &kAscii, &kThai},
+});
+
+// The multi-byte sets, which have one defined term each.
+constexpr auto kMultiByteSets = std::to_array<Term>({
     {"ISO 2022 IR 87", &kAscii},
     {"ISO 2022 IR 159", &kAscii},
     {"ISO 2022 IR 149", &kAscii, &kKsX1001},
@@ -111,9 +107,17 @@ bool IsCodePage(std::span<const std::string_view> terms) {
                                                    terms[0] == "ISO_IR 100"));
 }
 
+const Term* FindIn(std::span<const Term> terms, std::string_view name) {
+    const auto found = std::ranges::find(terms, name, &Term::name);
+    return found != terms.end() ? &*found : nullptr;
+}
+
 const Term* FindTerm(std::string_view name) {
-    const auto found = std::ranges::find(kTerms, name, &Term::name);
-    return found != kTerms.end() ? &*found : nullptr;
+    if (const Term* term = FindIn(kMultiByteSets, name)) return term;
+    for (const std::string_view prefix : {kWithoutExtensions, kWithExtensions}) {
+        if (name.starts_with(prefix)) return FindIn(kSingleByteSets, name.substr(prefix.size()));
+    }
+    return nullptr;
 }
 
 bool IsInG1(char byte) { return static_cast<unsigned char>(byte) >= 0x80; }
