@@ -3,6 +3,7 @@
 // Metadata is kept as code page 1252 bytes and converted for display only. Case rules are those of
 // ASCII, whatever the locale.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,34 @@ std::string Utf8ToCp1252(std::string_view text);
 
 bool IsValidUtf8(std::string_view text);
 
-/// Decodes `bytes` of the character set that the C library's iconv names `decoder` into the code
-/// page. A byte that the set does not define becomes one "?", and so does a character that the code
-/// page lacks or a control character of 80H to 9FH. Where each character of `bytes` takes
-/// `characterSize` bytes, a character that the set does not define becomes one "?" as a whole, and
-/// the next one is read after it. Nothing when there is no such decoder.
+/// A decoder of one character set into the code page, opened once and used for value after value:
+/// each value is read afresh, whatever the one before it left unfinished. It owns its converter of
+/// the C library and its buffer; one thread uses it at a time.
+///
+/// A byte that the set does not define becomes one "?", and so does a character that the code page
+/// lacks or a control character of 80H to 9FH. Where each character takes `characterSize` bytes, a
+/// character that the set does not define becomes one "?" as a whole, and the next one is read
+/// after it.
+class TextDecoder {
+public:
+    /// The set that the C library's iconv names `name`.
+    explicit TextDecoder(const char* name);
+    ~TextDecoder();
+    TextDecoder(TextDecoder&&) noexcept;
+    TextDecoder& operator=(TextDecoder&&) noexcept;
+
+    /// False when there is no such decoder; it then decodes nothing.
+    bool IsOpen() const;
+
+    /// Appends `bytes` decoded to `text`; false, with `text` as it was, when it is not open.
+    bool AppendDecoded(std::string_view bytes, std::string& text, size_t characterSize = 1);
+
+private:
+    struct Converter;
+    std::unique_ptr<Converter> converter_;
+};
+
+/// `bytes` decoded by a decoder opened for them alone. Nothing when there is no such decoder.
 std::optional<std::string> DecodeToCp1252(std::string_view bytes, const char* decoder,
                                           size_t characterSize = 1);
 
