@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "dicom/elements/value_text.h"
@@ -19,6 +22,32 @@ struct CodeElement {
     const char* decoder;
     char lead = '\0';     ///< put before each character for the decoder
     bool raised = false;  ///< each byte with its high bit set for the decoder
+};
+
+/// The decoders that a set has opened, each once, under the names that its code elements and terms
+/// give. A lock keeps copies of the set that are used on other threads apart.
+class TextDecoders {
+public:
+    /// Appends `bytes` decoded by the decoder so named; false, with `text` as it was, when the C
+    /// library has none of that name.
+    bool AppendDecoded(const char* name, std::string_view bytes, std::string& text,
+                       size_t characterSize) {
+        const std::scoped_lock lock{mutex_};
+        return Find(name).AppendDecoded(bytes, text, characterSize);
+    }
+
+private:
+    TextDecoder& Find(const char* name) {
+        for (auto& [opened, decoder] : decoders_) {
+            // The names come from the tables above, so the same pointer is the usual match.
+            if (opened == name || std::strcmp(opened, name) == 0) return decoder;
+        }
+        // One that cannot be opened is kept too, so that it is tried once.
+        return decoders_.emplace_back(name, TextDecoder{name}).second;
+    }
+
+    std::mutex mutex_;
+    std::vector<std::pair<const char*, TextDecoder>> decoders_;
 };
 
 namespace {
@@ -153,7 +182,7 @@ const CodeElement* FindDesignated(std::string_view sequence) {
 // The characters of one code element gathered for its decoder, which is called once for them all.
 class Run {
 public:
-    explicit Run(std::string& text) : text_{text} {}
+    Run(TextDecoders& decoders, std::string& text) : decoders_{decoders}, text_{text} {}
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
@@ -182,13 +211,16 @@ public:
         if (!element_) return;
         // Without its decoder a set is read as the program read every set before.
         const size_t characterSize = element_->width + (element_->lead != '\0' ? 1 : 0);
-        text_ += DecodeToCp1252(forDecoder_, element_->decoder, characterSize).value_or(stored_);
+        if (!decoders_.AppendDecoded(element_->decoder, forDecoder_, text_, characterSize)) {
+            text_ += stored_;
+        }
         element_ = nullptr;
         stored_.clear();
         forDecoder_.clear();
     }
 
 private:
+    TextDecoders& decoders_;
     std::string& text_;
     const CodeElement* element_ = nullptr;
     std::string stored_;
@@ -199,8 +231,9 @@ private:
 // escape sequences designate them.
 class DesignationReader {
 public:
-    DesignationReader(const CodeElement* g0, const CodeElement* g1, Vr vr, std::string& text)
-        : start_{g0, g1}, in_{start_}, vr_{vr}, run_{text} {}
+    DesignationReader(const CodeElement* g0, const CodeElement* g1, Vr vr, TextDecoders& decoders,
+                      std::string& text)
+        : start_{g0, g1}, in_{start_}, vr_{vr}, run_{decoders, text} {}
 
     /// Reads the escape sequence or character with which `rest` begins, and gives its length.
     size_t ReadNext(std::string_view rest) {
@@ -261,6 +294,7 @@ CharacterSet::CharacterSet(std::span<const std::string_view> terms) {
     if (IsCodePage(names)) return;
     const Term* first = FindTerm(names[0].empty() ? kFirstExtensionTerm : names[0]);
     if (!first) return;
+    decoders_ = std::make_shared<TextDecoders>();
     if (first->decoder) {
         reading_ = Reading::Decoder;
         decoder_ = first->decoder;
@@ -280,14 +314,16 @@ bool CharacterSet::Decodes(Vr vr) const {
 std::string CharacterSet::Decode(std::string_view value, Vr vr) const {
     if (!Decodes(vr)) return std::string{value};
     if (reading_ == Reading::Decoder) {
-        return DecodeToCp1252(value, decoder_).value_or(std::string{value});
+        std::string text;
+        if (!decoders_->AppendDecoded(decoder_, value, text, 1)) return std::string{value};
+        return text;
     }
     return ReadDesignations(value, vr);
 }
 
 std::string CharacterSet::ReadDesignations(std::string_view value, Vr vr) const {
     std::string text;
-    DesignationReader reader{g0_, g1_, vr, text};
+    DesignationReader reader{g0_, g1_, vr, *decoders_, text};
     while (!value.empty()) value.remove_prefix(reader.ReadNext(value));
     reader.Finish();
     return text;

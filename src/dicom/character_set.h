@@ -3,6 +3,7 @@
 // The character sets in which DICOM files store their texts. The program holds every text in its
 // code page, so a text is decoded into it as it is read.
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,11 +13,15 @@
 namespace odentra {
 
 struct CodeElement;
+class TextDecoders;
 
 /// The set that the values of a data set's (0008,0005) Specific Character Set name, in which its
 /// SH, LO, ST, LT and PN values are stored. Most sets are read through ISO 2022 designations, which
 /// escape sequences in a value may change; UTF-8, GB18030 and GBK each by a decoder of their own.
 /// A character that the code page lacks, and a byte that the set does not define, become one "?".
+///
+/// A set opens each decoder that it needs once, at its first use, and its copies share them: the
+/// copies that one data set's reading makes of it read all its values with the same decoders.
 class CharacterSet {
 public:
     /// The code page itself, whose texts stand as they are stored. So do those of a data set that
@@ -44,6 +49,7 @@ private:
     // What each value, name component and line begins in.
     const CodeElement* g0_ = nullptr;
     const CodeElement* g1_ = nullptr;
+    std::shared_ptr<TextDecoders> decoders_;  // none for the code page
 };
 
 }  // namespace odentra

@@ -146,6 +146,45 @@ TEST(CharacterSet, DesignationsStartAgainAtEachValueComponentAndLine) {
     for (const Case& c : cases) ExpectDecoded(c);
 }
 
+// One set, and the copies that a reading makes of it, decode value after value with the decoders
+// that it opened first; a value cut short in a character leaves nothing to the next.
+TEST(CharacterSet, EveryValueReadsAsInASetOfItsOwn) {
+    struct Values {
+        std::vector<std::string_view> terms;
+        std::vector<std::string> values;
+    };
+    const Values cases[]{
+        {{"GB18030"},
+         {"\xCD\xF5\x81\x30",
+          "\x81\x30"
+          "A",
+          "\x81", "\x30\x81\x30", "\xD0\xA1"}},
+        {{"ISO_IR 192"}, {"a\xE5\xB0", "\xB1z", "\xC3", "\xBC"}},
+        {{"", "ISO 2022 IR 149", "ISO 2022 IR 58", "ISO 2022 IR 13"},
+         {"\x1B$)C\xB0\xA1\x1B$)A\xB0", "\xA1\x1B)I\xB1", "\x1B$(D\x30",
+          "\x21\x1B$)C\xC9\xA1\xA8\xA1"}},
+        {{"ISO 2022 IR 13", "ISO 2022 IR 87"}, {"\xB1\x1B$B\x30", "\x21\xE0", "\x1B$B;3ED"}},
+    };
+    for (const auto& [terms, values] : cases) {
+        SCOPED_TRACE(std::string{terms[0]});
+        const CharacterSet set{terms};
+        for (int round = 0; round < 2; ++round) {
+            for (const std::string& value : values) {
+                const CharacterSet copy = set;
+                const std::string fresh = CharacterSet{terms}.Decode(value, Vr::LO);
+                EXPECT_EQ(set.Decode(value, Vr::LO), fresh);
+                EXPECT_EQ(copy.Decode(value, Vr::LO), fresh);
+            }
+        }
+    }
+    const CharacterSet gb18030{std::vector<std::string_view>{"GB18030"}};
+    EXPECT_EQ(gb18030.Decode("\xCD\xF5\x81\x30", Vr::LO), "??0");
+    EXPECT_EQ(gb18030.Decode("\x81\x30"
+                             "A",
+                             Vr::LO),
+              "?0A");
+}
+
 TEST(CharacterSet, TheCodePageStandsAsItIsForItsOwnAndUnknownSets) {
     const std::string bytes = "\x8A\xE9\x80\\x";
     const std::vector<std::vector<std::string_view>> codePages{{},
