@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -166,12 +167,21 @@ bool EndsDesignations(char byte, Vr vr) {
     return byte == kValueSeparator || (vr == Vr::PN && (byte == '^' || byte == '='));
 }
 
-// The bytes of an escape sequence: ESC, intermediate bytes and one final byte.
-size_t GetEscapeLength(std::string_view rest) {
+bool IsIntermediateByte(char byte) { return byte >= 0x20 && byte <= 0x2F; }
+
+// A separator is never a final byte: in a text the backslash, "^" and "=" that follow an ESC
+// still end what they end, as other readers take them.
+bool IsFinalByte(char byte) {
+    return byte >= 0x30 && byte <= 0x7E && byte != kValueSeparator && byte != '^' && byte != '=';
+}
+
+// The bytes of the escape sequence with which `rest` begins: ESC, intermediate bytes and one final
+// byte. Nothing when the ESC begins no whole sequence.
+std::optional<size_t> GetEscapeLength(std::string_view rest) {
     size_t length = 1;
-    while (length < rest.size() && rest[length] >= 0x20 && rest[length] <= 0x2F) ++length;
-    if (length < rest.size() && rest[length] >= 0x30 && rest[length] <= 0x7E) ++length;
-    return length;
+    while (length < rest.size() && IsIntermediateByte(rest[length])) ++length;
+    if (length < rest.size() && IsFinalByte(rest[length])) return length + 1;
+    return std::nullopt;
 }
 
 const CodeElement* FindDesignated(std::string_view sequence) {
@@ -248,15 +258,18 @@ private:
         const CodeElement* g1;
     };
 
+    // A sequence that designates no set here is one "?"; so is an ESC that begins none, and the
+    // bytes after it are read as they stand.
     size_t Designate(std::string_view rest) {
-        const std::string_view sequence = rest.substr(0, GetEscapeLength(rest));
-        if (const CodeElement* designated = FindDesignated(sequence)) {
+        const std::optional<size_t> length = GetEscapeLength(rest);
+        const CodeElement* designated = length ? FindDesignated(rest.substr(0, *length)) : nullptr;
+        if (designated) {
             run_.Flush();
             (designated->inG1 ? in_.g1 : in_.g0) = designated;
         } else {
             run_.AddUnknown();
         }
-        return sequence.size();
+        return length.value_or(1);
     }
 
     size_t ReadCharacter(std::string_view rest) {

@@ -131,6 +131,31 @@ TEST(CharacterSet, CodeExtensionsFollowTheirEscapeSequences) {
     for (const Case& c : cases) ExpectDecoded(c);
 }
 
+// An ESC that begins no escape sequence is one "?" and the bytes after it stand; a separator is
+// never the final byte of a sequence.
+TEST(CharacterSet, AnEscapeThatBeginsNoSequenceLeavesTheBytesAfterIt) {
+    const std::vector<std::string_view> ir87{"", "ISO 2022 IR 87"};
+    const std::vector<std::string_view> ir101{"ISO 2022 IR 101"};
+    const Case cases[]{
+        {"before a caret", ir87, Vr::PN, "Yamada\x1B^Tarou", "Yamada?^Tarou"},
+        {"before a backslash", ir87, Vr::LO, "First\x1B\\Second", "First?\\Second"},
+        {"before a group sign", ir87, Vr::PN, "Yamada\x1B=\x1B$B;3\x1B(B", "Yamada?=?"},
+        {"a caret after intermediates", ir101, Vr::PN, "A\x1B$(^B", "A?$(^B"},
+        {"a backslash after intermediates", ir87, Vr::LO, "A\x1B-\\\xE8", "A?-\\\xE8"},
+        {"at the end", ir101, Vr::LO, "A\x1B", "A?"},
+        {"intermediates at the end", ir87, Vr::LO, "A\x1B$(", "A?$("},
+        {"before a control character", ir101, Vr::LT, "A\x1B\r\n", "A?\r\n"},
+        // Latin-2 makes "?" of E8H, which nothing in G1 leaves the code page's "è".
+        {"before another escape", ir87, Vr::LO, "\x1B\x1B-B\xE8", "??"},
+        // A caret ends no component of a string, but is no final byte there either.
+        {"a caret in a string", ir101, Vr::LO, "A\x1B^B", "A?^B"},
+        // Whole sequences that designate nothing here are one "?" each, their bytes with them.
+        {"a single shift", ir87, Vr::LO, "A\x1BNB", "A?B"},
+        {"an unknown set", ir101, Vr::LO, "A\x1B$)ZB", "A?B"},
+    };
+    for (const Case& c : cases) ExpectDecoded(c);
+}
+
 TEST(CharacterSet, DesignationsStartAgainAtEachValueComponentAndLine) {
     const std::vector<std::string_view> terms{"", "ISO 2022 IR 101"};
     // Latin-2 makes "?" of E8H; the start leaves it the code page's "è".

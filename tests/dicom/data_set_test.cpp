@@ -226,6 +226,40 @@ TEST(CharacterSets, TextsAreWrittenAsStoredUntilTheProgramDeclaresItsSet) {
     EXPECT_EQ(Written(set), Radiograph(kInCodePage));
 }
 
+// An ESC before a separator begins no escape sequence: the separator still parts the name and the
+// values, and a rewrite in the code page keeps them apart.
+TEST(CharacterSets, AStrayEscapeLeavesTheSeparatorAfterIt) {
+    const std::string wellFormed = "Yamada^Tarou=\x1B$B;3ED\x1B(B^\x1B$BB@O:\x1B(B";
+    for (const char* declared : {"\\ISO 2022 IR 87", "ISO 2022 IR 101", "ISO_IR 101"}) {
+        SCOPED_TRACE(declared);
+        CInfosDicomList set =
+            Parse(x.WholeFile(x.Text(tags::kSpecificCharacterSet, "CS", declared) +
+                              x.Text(tags::kInstitutionName, "LO", "First\x1B\\Second") +
+                              x.Text(tags::kReferringPhysicianName, "PN", wellFormed) +
+                              x.Text(tags::kPatientName, "PN", "Yamada\x1B^Tarou")));
+        const auto name = set.FindAs<CElementPNMultiple>(tags::kPatientName).value();
+        ASSERT_EQ(name.GetValueCount(), 1);
+        EXPECT_EQ(name.GetAt()->GetName(), (NameComponents{"Yamada?", "Tarou"}));
+        const auto institution = set.FindAs<CElementLOMultiple>(tags::kInstitutionName).value();
+        ASSERT_EQ(institution.GetValueCount(), 2);
+        EXPECT_EQ(institution.GetText(0), "First?");
+        EXPECT_EQ(institution.GetText(1), "Second");
+        EXPECT_EQ(set.FindAs<CElementPNMultiple>(tags::kReferringPhysicianName)
+                      ->GetAt()
+                      ->GetWrittenName(),
+                  "Yamada^Tarou=??^??");
+
+        CElementCSMultiple declaration{Type1C, tags::kSpecificCharacterSet, {}};
+        declaration.SetValue("ISO_IR 100");
+        set.InsertSorted(declaration);
+        EXPECT_EQ(Written(set),
+                  x.WholeFile(x.Text(tags::kSpecificCharacterSet, "CS", "ISO_IR 100") +
+                              x.Text(tags::kInstitutionName, "LO", "First?\\Second") +
+                              x.Text(tags::kReferringPhysicianName, "PN", "Yamada^Tarou=??^??") +
+                              x.Text(tags::kPatientName, "PN", "Yamada?^Tarou")));
+    }
+}
+
 TEST(CharacterSets, TheCodePageIsReadAndWrittenAsItStands) {
     const std::string name =
         "\x8A"
