@@ -55,9 +55,7 @@ std::unique_ptr<CElementDICOM> Refine(std::unique_ptr<CElementDICOM> element,
 
 // The texts after (0008,0005) are read in the set that it names.
 void TakeDeclaration(const CElementDICOM& declaration, ParseScope& scope) {
-    if (const auto* terms = dynamic_cast<const TextElement*>(&declaration)) {
-        scope.characterSet = CharacterSet{terms->GetTexts()};
-    }
+    if (auto declared = GetDeclaredSet(declaration)) scope.characterSet = std::move(*declared);
 }
 
 uint64_t GetParseEnd(const File& file, uint64_t start, int64_t byteLength) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "dicom/element_header.h"
+#include "dicom/elements/element_factory.h"
 #include "dicom/elements/text_list.h"
 
 namespace odentra {
@@ -62,20 +63,23 @@ DicomStatus CDicomTypeFile::ReadTransferSyntax() {
     return DicomStatus::Unsupported;
 }
 
-// Only the declaration of the top level counts: one inside an item speaks for that item alone.
+// Only the declaration of the top level counts: one inside an item speaks for that item alone. It
+// is taken in whatever VR the data set reader takes it.
 const CharacterSet& CDicomTypeFile::GetCharacterSet() {
-    if (!characterSet_) {
-        CElementCSMultiple terms{AttributeType::Type3, tags::kSpecificCharacterSet, encoding_};
-        ScanElements(*this, kFirstElementOffset, encoding_,
-                     [&](const ElementHeader& header, int depth) {
-                         if (depth != 0 || header.tag != tags::kSpecificCharacterSet) return true;
-                         if (header.vr == Vr::CS) {
-                             terms.ReadAt(*this, header, {encoding_, Length()});
+    if (characterSet_) return *characterSet_;
+    characterSet_.emplace();
+    ScanElements(*this, kFirstElementOffset, encoding_,
+                 [&](const ElementHeader& header, int depth) {
+                     if (depth != 0 || header.tag != tags::kSpecificCharacterSet) return true;
+                     auto declaration =
+                         MakeElement(header.vr, AttributeType::Type3, header.tag, header.encoding);
+                     if (declaration && declaration->ReadAt(*this, header, {encoding_, Length()})) {
+                         if (auto declared = GetDeclaredSet(*declaration)) {
+                             characterSet_ = std::move(*declared);
                          }
-                         return false;
-                     });
-        characterSet_.emplace(terms.GetTexts());
-    }
+                     }
+                     return false;
+                 });
     return *characterSet_;
 }
 

@@ -82,6 +82,42 @@ TEST(Query, PatientNameIsItsFirstGroupInTheFilesSet) {
     }
 }
 
+// A converter without the dictionary may store the declaration in another VR; the queries take it
+// as the data set reader does, and a VR that holds no text declares nothing.
+TEST(Query, TheDeclarationCountsInEveryTextVr) {
+    const NameComponents inUtf8{"M\xFCller", "J\xFCrgen"};
+    const NameComponents asStored{"M\xC3\xBCller", "J\xC3\xBCrgen"};
+    const struct {
+        const DicomBytes& b;
+        const char* vr;
+        bool declares;
+    } cases[]{
+        {x, "CS", true},
+        {x, "UN", true},
+        {x, "LO", true},
+        {x, "SH", true},
+        {x, "OB", false},
+        {kBigEndianBytes, "UN", true},
+        {kImplicitBytes, "", true},
+    };
+    for (const auto& [b, vr, declares] : cases) {
+        SCOPED_TRACE(std::string{vr} + " " + EncodingName({b, 0}));
+        const std::string bytes =
+            b.WholeFile(b.Text(tags::kSpecificCharacterSet, vr, "ISO_IR 192") +
+                        b.Text(tags::kManufacturerModelName, "LO", "R\xC3\xB6ntgen 2") +
+                        b.Text(tags::kPatientName, "PN", "M\xC3\xBCller^J\xC3\xBCrgen"));
+        const NameComponents& expected = declares ? inUtf8 : asStored;
+        CDicomTypeFile file = OpenBytes(bytes);
+        CPatient patient;
+        file.ReadPatient(patient);
+        EXPECT_EQ(patient.GetName(), expected);
+        EXPECT_EQ(file.ReadModelName().value, declares ? "R\xF6ntgen 2" : "R\xC3\xB6ntgen 2");
+
+        const CInfosDicomList set = Parse(bytes);
+        EXPECT_EQ(set.FindAs<CElementPNMultiple>(tags::kPatientName)->GetAt()->GetName(), expected);
+    }
+}
+
 // An item's own set holds for that item alone; the top level here declares none.
 TEST(Query, TheTopLevelIsNotReadInTheSetOfAnItem) {
     const std::string item =

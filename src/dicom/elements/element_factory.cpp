@@ -52,4 +52,17 @@ std::unique_ptr<CElementDICOM> CopyAs(const CElementDICOM& element, Vr vr,
     return copy;
 }
 
+std::optional<CharacterSet> GetDeclaredSet(const CElementDICOM& declaration) {
+    std::unique_ptr<CElementDICOM> known;
+    const CElementDICOM* element = &declaration;
+    if (const auto* unknown = dynamic_cast<const CElementUN*>(element)) {
+        known = unknown->ConvertToKnownVR();
+        element = known.get();
+    }
+    if (const auto* terms = dynamic_cast<const TextElement*>(element)) {
+        return CharacterSet{terms->GetTexts()};
+    }
+    return std::nullopt;
+}
+
 }  // namespace odentra

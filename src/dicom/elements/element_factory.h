@@ -20,6 +20,10 @@ std::unique_ptr<CElementDICOM> MakeElement(Vr vr, AttributeType type, Tag tag, E
 std::unique_ptr<CElementDICOM> CopyAs(const CElementDICOM& element, Vr vr,
                                       const CharacterSet& characterSet = {});
 
+/// The set that (0008,0005) read as `declaration` names: its values in any text VR, and in an
+/// element of unknown VR those of the VR that the dictionary gives it. Nothing for another VR.
+std::optional<CharacterSet> GetDeclaredSet(const CElementDICOM& declaration);
+
 /// `CopyAs` for a class known when compiling. A null element gives nothing.
 template <class Element>
 std::optional<Element> ElementAs(const CElementDICOM* element) {
