@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "header/legacy/basic_preview_info.h"
 #include "support/native_images.h"
 #include "support/sandbox.h"
@@ -451,6 +453,35 @@ TEST(NativeRoundTrip, QueriesDescribeTheFile) {
     preview = {};
     EXPECT_EQ(nReadBasicPreviewInformation(image.GetPath(), preview), NativeStatus::ReadError);
     EXPECT_EQ(preview.modelName, "NSQ 1") << "the queries after a failed one still run";
+}
+
+// A converter without the dictionary may store the declaration as UN or in another text VR.
+TEST(NativeRoundTrip, QueriesTakeTheDeclarationInTheVrsThatTheFullReadTakes) {
+    const std::string_view utf8 = "ISO_IR 192";
+    const Bytes declared(utf8.begin(), utf8.end());
+    const std::function<void(DicomEditor&)> declarations[] = {
+        [&](DicomEditor& e) { e.Set<CElementUN>(tags::kSpecificCharacterSet, declared); },
+        [&](DicomEditor& e) { e.Set<CElementLOMultiple>(tags::kSpecificCharacterSet, utf8); },
+    };
+    for (const auto& declare : declarations) {
+        NativeImage image = MakeNativeImage(ExtraOral);
+        ASSERT_EQ(image.Write(), NativeStatus::Ok);
+        {
+            DicomEditor editor{image.GetPath()};
+            declare(editor);
+            editor.Text(tags::kPatientId, "M\xC3\xBCller")
+                .Set<CElementLT>(tags::kImageComments, "R\xC3\xB6ntgen");
+        }
+        const NativeImage read = ReadNativeImage(image.GetPath(), ExtraOral);
+        ASSERT_EQ(read.status, NativeStatus::Ok);
+        EXPECT_EQ(read.header->patient.patientID, "M\xFCller");
+        EXPECT_EQ(read.header->imageInfo.comment, "R\xF6ntgen");
+
+        SBasicPreviewInfo preview{.type = ExtraOral};
+        nReadBasicPreviewInformation(image.GetPath(), preview);
+        EXPECT_EQ(preview.patient.patientID, "M\xFCller");
+        EXPECT_EQ(preview.image.comment, "R\xF6ntgen");
+    }
 }
 
 }  // namespace
