@@ -32,6 +32,11 @@ def in_code_page(text):
     return text.encode("cp1252", errors="replace").decode("cp1252")
 
 
+def escape_shown(text):
+    """The text in the code page, each ESC that begins no escape sequence as one "?"."""
+    return in_code_page(text.replace("\x1b", "?"))
+
+
 def first_group(name):
     """The components of the first group of a name that is not empty, as pydicom reads it."""
     group = next((group for group in name.components if group.strip("^ ")), "")
@@ -138,6 +143,33 @@ class CharacterSets(FileTest):
 
         ours = pydicom.dcmread(self.rewrite(source))
         self.assertEqual(str(ours.OperatorsName), in_code_page(str(groups)).rstrip("^"))
+
+    def test_a_stray_escape_leaves_the_separator_after_it(self):
+        # The ESC begins no escape sequence: it is one "?", and the separators part the name and
+        # the values as pydicom parts them.
+        stray = {"PatientName": b"Yamada\x1b^Tarou", "OperatorsName": b"Yamada\x1b^Tarou",
+                 "InstitutionName": b"First\x1b\\Second", "SeriesDescription": b"First\x1b\\Second"}
+        for character_set in ("\\ISO 2022 IR 87", "ISO 2022 IR 101", "ISO_IR 101"):
+            with self.subTest(character_set=character_set):
+                source = self.foreign(".dx", waves(12), 12, SpecificCharacterSet=character_set,
+                                      **stray)
+                theirs = pydicom.dcmread(source)
+                family, given = map(escape_shown, first_group(theirs.PatientName)[:2])
+                institution, second = map(escape_shown, theirs.InstitutionName)
+                self.assertEqual((family, given, institution, second),
+                                 ("Yamada?", "Tarou", "First?", "Second"))
+                record = self.record(source)
+                self.assertEqual((record["patientFamilyName"], record["patientGivenName"],
+                                  record["institutionName"]), (family, given, institution))
+
+                target = self.rewrite(source)
+                ours = pydicom.dcmread(target)
+                self.assertEqual(ours.SpecificCharacterSet, "ISO_IR 100")
+                self.assertEqual((str(ours.PatientName), str(ours.OperatorsName),
+                                  ours.InstitutionName, list(ours.SeriesDescription)),
+                                 ("Yamada?^Tarou", "Yamada?^Tarou", "First?", ["First?", "Second"]))
+                dump = run("dcmdump", "+U8", target).stdout.decode()
+                self.assertIn("(0008,103e) LO [First?\\Second]", dump)
 
     def test_the_code_page_reads_and_writes_as_it_stands(self):
         stored = b"\x8aafr\xe1nek^Ji\x9a\xed"
