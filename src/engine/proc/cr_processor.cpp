@@ -38,7 +38,9 @@ bool CImgCRProc::Process() {
 }
 
 bool CImgCRProc::ConvertRawToProcessed() {
-    if (raw_->GetBitsPerSample() != kScannerBits) return RescaleRawToProcessed();
+    if (raw_->GetBitsPerSample() != kScannerBits || IsForPresentation()) {
+        return RescaleRawToProcessed();
+    }
     auto* processed = ImageAs<CucExtNB>(processed_);
     SImage copy;
     if (!processed || !raw_->ExportToSImage(copy)) return false;
@@ -48,9 +50,12 @@ bool CImgCRProc::ConvertRawToProcessed() {
 
 bool CImgCRProc::RescaleRawToProcessed() {
     auto* processed = ImageAs<CucExtNB>(processed_);
-    return processed && WithTypedPart(*raw_, [&](const auto& raw) {
-               return raw.RescaleInto(*processed, Rescale::Window);
-           });
+    // The window or VOI table of a plate for presentation speaks of its stored values at their
+    // depth, so they keep their place on it, as in the other types; the scanner's own are
+    // stretched.
+    const Rescale what = IsForPresentation() ? Rescale::FullRange : Rescale::Window;
+    return processed &&
+           WithTypedPart(*raw_, [&](const auto& raw) { return raw.RescaleInto(*processed, what); });
 }
 
 bool CImgCRProc::BuildLutImage() {

@@ -21,9 +21,14 @@ public:
     const CImg* LutImage() const { return lutImage_.get(); }
 
 private:
-    /// A 12-bit plate goes through the scanner's logarithmic curve; any other is only rescaled.
+    /// A 12-bit plate of the scanner goes through its logarithmic curve; any other is only
+    /// rescaled.
     bool ConvertRawToProcessed();
+    /// The scanner's plates have their window stretched over the 8 bits, plates for presentation
+    /// (another maker's) all levels of their depth.
     bool RescaleRawToProcessed();
+    /// Another maker's plate: its pixels are already processed, and not the scanner's linear ones.
+    bool IsForPresentation() const { return record_.filterForPresentation; }
 
     std::unique_ptr<CImg> lutImage_;
     bool needsConversion_ = true;

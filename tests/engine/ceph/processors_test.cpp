@@ -173,6 +173,20 @@ TEST(PlateProcessor, TwelveBitsGoThroughTheLogarithmAndOthersAreRescaled) {
     }
 }
 
+TEST(PlateProcessor, PlateForPresentationKeepsItsValuesOnTheScaleOfItsDepth) {
+    // Over part of the range, which neither the logarithm nor a stretch of the values would keep.
+    const auto level = [](int x, int) { return 100 + 300 * x; };
+    for (const int bits : {10, 12, 14, 16}) {
+        auto records = MakeRecord(CR, 3, 1, bits, level);
+        records[0].filterForPresentation = true;
+        const Picture picture = PictureWith(records, 0);
+        ASSERT_FALSE(picture.IsEmpty());
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(picture.At(x, 0), level(x, 0) * 255 / ((1 << bits) - 1)) << bits;
+        }
+    }
+}
+
 TEST(PlateProcessor, LutImageHasTheDisplayLutInItsPixels) {
     auto records = MakeRecord(CR, 2, 1, 16, [](int x, int) { return 1000 * x; });
     records[0].lut.negative = true;
