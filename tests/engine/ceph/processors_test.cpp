@@ -175,14 +175,17 @@ TEST(PlateProcessor, TwelveBitsGoThroughTheLogarithmAndOthersAreRescaled) {
 
 TEST(PlateProcessor, PlateForPresentationKeepsItsValuesOnTheScaleOfItsDepth) {
     // Over part of the range, which neither the logarithm nor a stretch of the values would keep.
-    const auto level = [](int x, int) { return 100 + 300 * x; };
-    for (const int bits : {10, 12, 14, 16}) {
+    for (const int bits : {8, 10, 12, 14, 16, 32}) {
+        const uint64_t top = (uint64_t{1} << bits) - 1;
+        const auto level = [top](int x, int) {
+            return static_cast<uint32_t>(top / 10 * (1 + 3 * x));
+        };
         auto records = MakeRecord(CR, 3, 1, bits, level);
         records[0].filterForPresentation = true;
         const Picture picture = PictureWith(records, 0);
         ASSERT_FALSE(picture.IsEmpty());
         for (int x = 0; x < 3; ++x) {
-            EXPECT_EQ(picture.At(x, 0), level(x, 0) * 255 / ((1 << bits) - 1)) << bits;
+            EXPECT_EQ(picture.At(x, 0), level(x, 0) * uint64_t{255} / top) << bits;
         }
     }
 }
