@@ -96,8 +96,8 @@ class PresentedPlates(FileTest):
         return twin
 
     def assert_shown_as_by_others(self, path, dcmtk_options, tolerance=TOLERANCE):
-        """The `.cr` file as DCMTK and the standard's arithmetic show it, and, where the type takes
-        its rescale, as its `.dx` twin."""
+        """The `.cr` file as DCMTK and the standard's arithmetic show it, and, without a rescale,
+        which an extra-oral radiograph refuses, as its `.dx` twin."""
         shown = self.picture(path)
         expected = self.dcmtk(path, *dcmtk_options)
         self.assertGreater(expected.std(), 5)
@@ -128,13 +128,13 @@ class PresentedPlates(FileTest):
 
     def test_a_voi_table_or_a_window_over_a_rescale_applies_to_the_values(self):
         values = values_between(500, 2500)
-        cases = {"table": {"VOILUTSequence": [table_item(curve(1500), 700)]},
-                 "intercept": {"RescaleIntercept": -1000, "RescaleSlope": 1, "RescaleType": "US",
-                               "WindowCenter": 400, "WindowWidth": 1200}}
-        for name, attributes in cases.items():
+        cases = {"table": ({"VOILUTSequence": [table_item(curve(1500), 700)]}, ("+Wl", 1)),
+                 "intercept": ({"RescaleIntercept": -1000, "RescaleSlope": 1, "RescaleType": "US",
+                                "WindowCenter": 400, "WindowWidth": 1200}, ("+Wi", 1))}
+        for name, (attributes, dcmtk_options) in cases.items():
             with self.subTest(name):
                 plate = self.plate(".cr", values, 12, **attributes)
-                self.assert_shown_as_by_others(plate, ("+Wl", 1) if name == "table" else ("+Wi", 1))
+                self.assert_shown_as_by_others(plate, dcmtk_options)
 
     def test_without_a_window_the_values_show_over_their_depth(self):
         for bits in (10, 12, 16):
