@@ -179,11 +179,7 @@ TEST(CharacterSet, EveryValueReadsAsInASetOfItsOwn) {
         std::vector<std::string> values;
     };
     const Values cases[]{
-        {{"GB18030"},
-         {"\xCD\xF5\x81\x30",
-          "\x81\x30"
-          "A",
-          "\x81", "\x30\x81\x30", "\xD0\xA1"}},
+        {{"GB18030"}, {"\xCD\xF5\x81\x30", "\x81\x30\x41", "\x81", "\x30\x81\x30", "\xD0\xA1"}},
         {{"ISO_IR 192"}, {"a\xE5\xB0", "\xB1z", "\xC3", "\xBC"}},
         {{"", "ISO 2022 IR 149", "ISO 2022 IR 58", "ISO 2022 IR 13"},
          {"\x1B$)C\xB0\xA1\x1B$)A\xB0", "\xA1\x1B)I\xB1", "\x1B$(D\x30",
@@ -195,6 +191,7 @@ TEST(CharacterSet, EveryValueReadsAsInASetOfItsOwn) {
         const CharacterSet set{terms};
         for (int round = 0; round < 2; ++round) {
             for (const std::string& value : values) {
+                // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy is the case.
                 const CharacterSet copy = set;
                 const std::string fresh = CharacterSet{terms}.Decode(value, Vr::LO);
                 EXPECT_EQ(set.Decode(value, Vr::LO), fresh);
