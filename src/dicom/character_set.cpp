@@ -321,7 +321,8 @@ CharacterSet::CharacterSet(std::span<const std::string_view> terms) {
 bool CharacterSet::Decodes(Vr vr) const {
     const bool governed =
         vr == Vr::SH || vr == Vr::LO || vr == Vr::ST || vr == Vr::LT || vr == Vr::PN;
-    return governed && reading_ != Reading::CodePage;
+    // A set moved from has lost its decoders, and reads as the code page.
+    return governed && reading_ != Reading::CodePage && decoders_;
 }
 
 std::string CharacterSet::Decode(std::string_view value, Vr vr) const {

@@ -32,7 +32,7 @@ public:
     /// ISO 2022 IR 6.
     explicit CharacterSet(std::span<const std::string_view> terms);
 
-    /// Whether the set decodes the values of `vr`.
+    /// Whether the set decodes the values of `vr`. A set moved from decodes none.
     bool Decodes(Vr vr) const;
 
     /// One element's whole value field, with its backslashes and pad, in the code page. A value

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace odentra {
@@ -205,6 +206,28 @@ TEST(CharacterSet, EveryValueReadsAsInASetOfItsOwn) {
                              "A",
                              Vr::LO),
               "?0A");
+}
+
+// The set that takes its decoders decodes as the one moved from did; that one is left the code
+// page, never a set without the decoders that it reads with.
+TEST(CharacterSet, AMovedFromSetReadsAsTheCodePage) {
+    const std::string stored = "M\xC3\xBC\xB0\xA1";
+    // In UTF-8 a "\xFC" and two bytes that begin no character; in KS X 1001 two Hangul syllables.
+    const std::pair<std::string_view, std::string> cases[]{{"ISO_IR 192", "M\xFC??"},
+                                                           {"ISO 2022 IR 149", "M??"}};
+    for (const auto& [term, expected] : cases) {
+        SCOPED_TRACE(term);
+        CharacterSet set{std::vector<std::string_view>{term}};
+        EXPECT_EQ(set.Decode(stored, Vr::LO), expected);
+        CharacterSet taken = std::move(set);
+        EXPECT_EQ(taken.Decode(stored, Vr::LO), expected);
+        // NOLINTNEXTLINE(bugprone-use-after-move): what a set moved from still does is the point.
+        EXPECT_FALSE(set.Decodes(Vr::LO));
+        EXPECT_EQ(set.Decode(stored, Vr::LO), stored);
+        CharacterSet assigned;
+        assigned = std::move(taken);
+        EXPECT_EQ(assigned.Decode(stored, Vr::LO), expected);
+    }
 }
 
 TEST(CharacterSet, TheCodePageStandsAsItIsForItsOwnAndUnknownSets) {
