@@ -168,6 +168,8 @@ BENCHMARK_CAPTURE(Rewrite, designations, kDesignations, kDesignations.declaratio
     ->Apply(Milliseconds);
 BENCHMARK_CAPTURE(Rewrite, designations_as_code_page, kDesignations, kCodePage)
     ->Apply(Milliseconds);
+BENCHMARK_CAPTURE(Rewrite, gb18030, kGb18030, kGb18030.declaration)->Apply(Milliseconds);
+BENCHMARK_CAPTURE(Rewrite, gb18030_as_code_page, kGb18030, kCodePage)->Apply(Milliseconds);
 
 }  // namespace
 }  // namespace odentra::bench
