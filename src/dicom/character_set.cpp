@@ -40,7 +40,7 @@ public:
 private:
     TextDecoder& Find(const char* name) {
         for (auto& [opened, decoder] : decoders_) {
-            // The names come from the tables above, so the same pointer is the usual match.
+            // The names come from the tables of this file, so the same pointer is the usual match.
             if (opened == name || std::strcmp(opened, name) == 0) return decoder;
         }
         // One that cannot be opened is kept too, so that it is tried once.
